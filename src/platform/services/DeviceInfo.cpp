@@ -1,0 +1,181 @@
+#include "platform/services/DeviceInfo.hpp"
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <pwd.h>
+#include <random>
+#include <sys/random.h>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/core/FileSystem.hpp"
+#include "platform/core/Log.hpp"
+
+namespace zv {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+std::optional<std::string> nonEmpty(const DeviceInfo::Environment& env, const char* name) {
+    auto v = env(name);
+    if (v && v->empty()) return std::nullopt;
+    return v;
+}
+
+stdfs::path absoluteOf(const stdfs::path& p) {
+    std::error_code ec;
+    stdfs::path a = stdfs::absolute(p, ec);
+    return ec ? p : a.lexically_normal();
+}
+
+std::optional<std::string> homeFromPasswd() {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string buffer(size > 0 ? static_cast<std::size_t>(size) : 16384, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir ||
+        !*found->pw_dir)
+        return std::nullopt;
+    return std::string(found->pw_dir);
+}
+
+// 16 random bytes, from getrandom, else from std::random_device.
+std::array<unsigned char, 16> randomBytes() {
+    std::array<unsigned char, 16> bytes{};
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t n = getrandom(bytes.data() + got, bytes.size() - got, 0);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got < bytes.size()) {
+        std::random_device device;
+        for (auto& b : bytes) b = static_cast<unsigned char>(device());
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> DeviceInfo::systemEnvironment(const char* name) {
+    const char* v = std::getenv(name);
+    if (!v) return std::nullopt;
+    return std::string(v);
+}
+
+DeviceInfo::DeviceInfo(Environment environment) : env_(std::move(environment)) {}
+
+stdfs::path DeviceInfo::dataFolder() const {
+    if (!override_.empty()) return absoluteOf(override_);
+    if (auto dir = nonEmpty(env_, "ZELVANE_DATA_DIR")) return absoluteOf(*dir);
+    if (auto xdg = nonEmpty(env_, "XDG_DATA_HOME"); xdg && stdfs::path(*xdg).is_absolute())
+        return (stdfs::path(*xdg) / "zelvane").lexically_normal();
+    auto home = nonEmpty(env_, "HOME");
+    if (!home) home = homeFromPasswd();
+    if (home) return (stdfs::path(*home) / ".local" / "share" / "zelvane").lexically_normal();
+    Log::warning("No home folder known; the data folder is \"zelvane-data\" in the current folder");
+    return absoluteOf("zelvane-data");
+}
+
+void DeviceInfo::setDataFolder(const stdfs::path& folder) { override_ = folder; }
+
+bool DeviceInfo::ensureDataFolder() const {
+    const stdfs::path folder = dataFolder();
+    std::error_code ec;
+    if (stdfs::is_directory(folder, ec)) return true;
+    std::string error;
+    if (!fs::createFolders(folder, &error)) {
+        Log::error("Data folder not created: " + error);
+        return false;
+    }
+    // Only a folder we made ourselves is narrowed; one the player chose keeps its rights.
+    stdfs::permissions(folder, stdfs::perms::owner_all, stdfs::perm_options::replace, ec);
+    return true;
+}
+
+bool DeviceInfo::isValidIdentifier(std::string_view id) {
+    if (id.size() != 32) return false;
+    for (char c : id)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+std::string DeviceInfo::makeIdentifier() const {
+    static const char* const digits = "0123456789abcdef";
+    std::string id;
+    for (unsigned char b : randomBytes()) {
+        id += digits[b >> 4];
+        id += digits[b & 0xf];
+    }
+    return id;
+}
+
+std::string DeviceInfo::uniqueIdentifier() {
+    const stdfs::path folder = dataFolder();
+    if (!cachedId_.empty() && cachedIdFolder_ == folder) return cachedId_;
+
+    const stdfs::path file = folder / identifierFileName;
+    if (fs::exists(file)) {
+        std::string error;
+        auto text = fs::readText(file, &error);
+        if (!text) {
+            // Rewriting an unreadable file would lose the key of the existing save for good.
+            Log::error("The device identifier cannot be read (" + error +
+                       "); a value for this run only is used and the file is left alone");
+            cachedId_ = makeIdentifier();
+            cachedIdFolder_ = folder;
+            return cachedId_;
+        }
+        std::string id = *text;
+        if (!id.empty() && id.back() == '\n') id.pop_back();  // a hand-edited file may end its line
+        if (isValidIdentifier(id)) {
+            cachedId_ = id;
+            cachedIdFolder_ = folder;
+            return cachedId_;
+        }
+        Log::warning("The device identifier file " + file.string() + " is malformed; a new identifier is made");
+    }
+
+    std::string id = makeIdentifier();
+    std::string error;
+    if (ensureDataFolder() && fs::writeTextAtomic(file, id, &error)) {
+        std::error_code ec;
+        stdfs::permissions(file, stdfs::perms::owner_read | stdfs::perms::owner_write, stdfs::perm_options::replace,
+                           ec);
+    } else {
+        Log::error("The device identifier could not be kept (" + error +
+                   "); data saved in this run will not be readable in the next one");
+    }
+    cachedId_ = id;
+    cachedIdFolder_ = folder;
+    return cachedId_;
+}
+
+std::string DeviceInfo::systemLanguage() const {
+    std::optional<std::string> locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if ((locale = nonEmpty(env_, name))) break;
+    if (!locale || *locale == "C" || *locale == "POSIX") return {};
+    std::string code;
+    for (char c : *locale) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (code.size() < 2 || code.size() > 3) return {};
+    return code;
+}
+
+std::string DeviceInfo::appVersion() { return ZV_VERSION; }
+
+std::uint64_t DeviceInfo::systemMemoryMB() {
+    long pages = sysconf(_SC_PHYS_PAGES);
+    long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) {
+        Log::warning("The system memory size is not known");
+        return 0;
+    }
+    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / (1024u * 1024u);
+}
+
+}  // namespace zv

@@ -1,0 +1,58 @@
+// Facts about this machine and this build: the data folder, a stable device identifier, the
+// system language, the app version, the memory size and whether an editor hosts the game.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zv {
+
+class DeviceInfo {
+public:
+    // Reads an environment variable; nullopt when unset. Tests pass their own.
+    using Environment = std::function<std::optional<std::string>(const char* name)>;
+    static std::optional<std::string> systemEnvironment(const char* name);
+
+    explicit DeviceInfo(Environment environment = systemEnvironment);
+
+    // The persistent data folder, as an absolute path: the folder set with `setDataFolder`, else
+    // $ZELVANE_DATA_DIR, else $XDG_DATA_HOME/zelvane (when absolute), else
+    // $HOME/.local/share/zelvane. It may not exist yet: see `ensureDataFolder`.
+    std::filesystem::path dataFolder() const;
+    // The command line's --data-dir; an empty path returns to the environment's choice.
+    void setDataFolder(const std::filesystem::path& folder);
+    // Creates the data folder when missing (readable by its owner only); false (logged) on failure.
+    bool ensureDataFolder() const;
+
+    // 32 lowercase hexadecimal digits, drawn once from the system's random source and kept in the
+    // data folder as the text file "device-id" (owner-only); a missing or malformed file is made
+    // anew. The value keys the save file: never log it. Falls back to a value for this run only
+    // (logged) when the file cannot be written.
+    std::string uniqueIdentifier();
+    static bool isValidIdentifier(std::string_view id);
+
+    // The language of the user's messages from LC_ALL, LC_MESSAGES or LANG (the first one set):
+    // its lowercase ISO 639 code ("de", "en", "it"...), or empty for "C", "POSIX" or none.
+    std::string systemLanguage() const;
+
+    // This build's version, "major.minor.patch".
+    static std::string appVersion();
+    // Physical memory in megabytes (MiB); 0 when the system does not say.
+    static std::uint64_t systemMemoryMB();
+    // True only inside a development editor, which this engine does not have.
+    static constexpr bool isEditor() { return false; }
+
+    static constexpr const char* identifierFileName = "device-id";
+
+private:
+    std::string makeIdentifier() const;
+
+    Environment env_;
+    std::filesystem::path override_;
+    std::string cachedId_;
+    std::filesystem::path cachedIdFolder_;
+};
+
+}  // namespace zv
