@@ -1,0 +1,48 @@
+// A smooth curve through ordered nodes (uniform Catmull-Rom), the shape of a named path.
+//
+// Parameter: the fraction t in [0, 1] is spread evenly over the segments, not over arc length, as common
+// path tools do: with n nodes, node k sits exactly at t = k / (n - 1) whatever the segment lengths, so a
+// follower covering a fixed fraction per second moves faster on long segments. Use pointAtDistance() for
+// even speed.
+// Ends: the curve starts at the first node and ends at the last; beyond them it continues each end
+// segment's direction. A path whose last node equals its first is closed: it wraps round smoothly.
+#pragma once
+#include <vector>
+
+#include "platform/tween/PathPoint.hpp"
+
+namespace zv {
+
+class CatmullRom {
+public:
+    CatmullRom() = default;
+    explicit CatmullRom(std::vector<PathPoint> nodes);
+
+    const std::vector<PathPoint>& nodes() const { return nodes_; }
+    bool closed() const { return closed_; }
+
+    // Point at fraction t (clamped to [0, 1]); 0 = first node, 1 = last. No nodes: the origin.
+    PathPoint pointAt(float t) const;
+    // Unit direction of travel at fraction t (forward, from first to last node); zero where the curve
+    // stands still (one node, or repeated nodes).
+    PathPoint tangentAt(float t) const;
+
+    // Length along the curve in world units, measured once at construction on a fine polyline.
+    float length() const { return length_; }
+    // Fraction at which the curve has covered `distance` (clamped to [0, length()]); for even-speed moves.
+    float fractionAtDistance(float distance) const;
+    PathPoint pointAtDistance(float distance) const { return pointAt(fractionAtDistance(distance)); }
+
+private:
+    // Node i of the extended list: index -1 and n are the phantom ends that shape the first and last segment.
+    PathPoint control(int i) const;
+    void measure();
+
+    std::vector<PathPoint> nodes_;
+    bool closed_ = false;
+    float length_ = 0;
+    // Cumulative length at evenly spaced fractions, for fractionAtDistance().
+    std::vector<float> arcTable_;
+};
+
+}  // namespace zv

@@ -1,0 +1,163 @@
+#include "platform/tween/PathFollow.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.hpp"
+#include "platform/tween/DampedMove.hpp"
+#include "platform/tween/PathRegistry.hpp"
+
+namespace zv {
+namespace {
+
+const CatmullRom kLine({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+
+// Steps in frames of 1/60 s until `seconds` have passed.
+void run(PathFollow& f, float seconds, float frame = 1.0f / 60) {
+    for (float t = 0; t < seconds - 1e-6f; t += frame) f.step(frame);
+}
+
+TEST(PathFollow, OnePassReachesTheEndAndStaysThere) {
+    PathFollow f(kLine, {.duration = 2});
+    EXPECT_EQ(f.position(), (PathPoint{0, 0, 0}));
+    run(f, 1);
+    EXPECT_NEAR(f.position().x, 1, 1e-3f);
+    EXPECT_FALSE(f.finished());
+    run(f, 1.5f);
+    EXPECT_TRUE(f.finished());
+    EXPECT_EQ(f.position(), (PathPoint{2, 0, 0}));
+    EXPECT_NEAR(f.elapsed(), 2, 0.02) << "steps after the end are not counted";
+    EXPECT_EQ(f.direction(), (PathPoint{1, 0, 0}));
+}
+
+TEST(PathFollow, OneLargeStepFinishesWithoutOvershoot) {
+    PathFollow f(kLine, {.duration = 1});
+    f.step(10);
+    EXPECT_TRUE(f.finished());
+    EXPECT_EQ(f.progress(), 1);
+    EXPECT_EQ(f.completedPasses(), 1);
+}
+
+TEST(PathFollow, RestartBeginsAgainAtTheFirstNode) {
+    PathFollow f(kLine, {.duration = 1, .loop = LoopType::Restart});
+    f.step(0.75f);
+    EXPECT_NEAR(f.position().x, 1.5f, 1e-4f);
+    f.step(0.5f);  // 1.25 s: a quarter into the second pass
+    EXPECT_NEAR(f.position().x, 0.5f, 1e-4f);
+    EXPECT_EQ(f.completedPasses(), 1);
+    f.step(3.0f);
+    EXPECT_EQ(f.completedPasses(), 4);
+    EXPECT_FALSE(f.finished());
+}
+
+TEST(PathFollow, YoyoComesBackAndPointsBackwards) {
+    PathFollow f(kLine, {.duration = 1, .loop = LoopType::Yoyo});
+    f.step(1.25f);
+    EXPECT_NEAR(f.position().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(f.direction().x, -1, 1e-4f);
+    f.step(0.75f);  // 2 s: back at the start, going forward again
+    EXPECT_NEAR(f.position().x, 0, 1e-4f);
+    EXPECT_NEAR(f.direction().x, 1, 1e-4f);
+}
+
+TEST(PathFollow, EasingShapesTheProgressOfEachPass) {
+    PathFollow f(kLine, {.duration = 1, .ease = Ease::InQuad});
+    f.step(0.5f);
+    EXPECT_NEAR(f.progress(), 0.25f, 1e-5f);
+    EXPECT_NEAR(f.position().x, 0.5f, 1e-4f);
+}
+
+TEST(PathFollow, SpeedSetsTheDurationAndMovesEvenly) {
+    const CatmullRom uneven({{0, 0, 0}, {1, 1, 0}, {10, 0, 0}});
+    PathFollow f(uneven, {.speed = 2});
+    EXPECT_NEAR(f.passDuration(), uneven.length() / 2, 1e-5f);
+    f.step(2.5f);
+    const PathPoint expected = uneven.pointAtDistance(5);
+    EXPECT_NEAR(f.position().x, expected.x, 1e-4f);
+    EXPECT_NEAR(f.position().y, expected.y, 1e-4f);
+    f.step(100);
+    EXPECT_TRUE(f.finished());
+    EXPECT_NEAR(f.position().x, 10, 1e-4f);
+}
+
+TEST(PathFollow, ZeroLengthPassFinishesAtOnceEvenWhenLooping) {
+    PathFollow f(kLine, {.duration = 0, .loop = LoopType::Restart});
+    f.step(0.016f);
+    EXPECT_TRUE(f.finished());
+    EXPECT_EQ(f.position(), (PathPoint{2, 0, 0}));
+    PathFollow still(CatmullRom({{1, 2, 3}}), {.speed = 5, .loop = LoopType::Yoyo});
+    still.step(0.016f);
+    EXPECT_TRUE(still.finished());
+    EXPECT_EQ(still.position(), (PathPoint{1, 2, 3}));
+}
+
+TEST(PathFollow, StopFreezesAndNegativeStepsDoNothing) {
+    PathFollow f(kLine, {.duration = 1});
+    f.step(-1);
+    EXPECT_EQ(f.elapsed(), 0);
+    f.step(0.5f);
+    f.stop();
+    f.step(0.5f);
+    EXPECT_TRUE(f.stopped());
+    EXPECT_FALSE(f.running());
+    EXPECT_NEAR(f.position().x, 1, 1e-4f);
+}
+
+TEST(DampedMove, ApproachesWithoutOvershootAndArrives) {
+    DampedMove move;
+    PathPoint p{0, 0, 0};
+    const PathPoint target{4, -2, 1};
+    float lastDistance = (target - p).length();
+    for (int i = 0; i < 240; ++i) {
+        p = move.step(p, target, 0.3f, 1.0f / 60);
+        const float d = (target - p).length();
+        EXPECT_LE(d, lastDistance + 1e-6f);
+        EXPECT_LE(p.x, target.x + 1e-5f);
+        EXPECT_GE(p.y, target.y - 1e-5f);
+        lastDistance = d;
+    }
+    EXPECT_LT(lastDistance, 1e-3f);
+}
+
+TEST(DampedMove, SmallerSmoothTimeGetsThereSooner) {
+    float slowV = 0, fastV = 0, slow = 0, fast = 0;
+    for (int i = 0; i < 10; ++i) {
+        slow = smoothDamp(slow, 10, slowV, 1.0f, 1.0f / 60);
+        fast = smoothDamp(fast, 10, fastV, 0.1f, 1.0f / 60);
+    }
+    EXPECT_GT(fast, slow);
+    EXPECT_GT(slow, 0);
+}
+
+TEST(DampedMove, DegenerateInputs) {
+    float v = 3;
+    EXPECT_EQ(smoothDamp(1, 5, v, 0.5f, 0), 1);  // no time, no move
+    EXPECT_EQ(v, 3);
+    v = 0;
+    const float p = smoothDamp(0, 5, v, 0, 1.0f / 60);  // zero smooth time: snaps, never past the target
+    EXPECT_LE(p, 5);
+    EXPECT_GT(p, 4.9f);
+}
+
+TEST(PathRegistry, NamedPathsAreFoundReplacedAndRemoved) {
+    PathRegistry::resetInstance();
+    auto& paths = PathRegistry::instance();
+    EXPECT_TRUE(paths.set("Circolino", {{0, 0, 0}, {1, 1, 0}}));
+    EXPECT_TRUE(paths.set("Circolino", {{5, 5, 0}}));
+    ASSERT_TRUE(paths.find("Circolino"));
+    EXPECT_EQ(paths.find("Circolino")->front(), (PathPoint{5, 5, 0}));
+    EXPECT_FALSE(paths.find("circolino"));
+    {
+        Log::Capture capture;
+        Log::setEcho(false);
+        EXPECT_FALSE(paths.set("Vuoto", {}));
+        Log::setEcho(true);
+        EXPECT_TRUE(capture.contains(LogLevel::Warning, "Vuoto"));
+    }
+    EXPECT_FALSE(paths.contains("Vuoto"));
+    EXPECT_TRUE(paths.remove("Circolino"));
+    EXPECT_FALSE(paths.remove("Circolino"));
+    EXPECT_EQ(paths.size(), 0u);
+}
+
+}  // namespace
+}  // namespace zv
