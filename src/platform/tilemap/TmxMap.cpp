@@ -1,6 +1,5 @@
 #include "platform/tilemap/TmxMap.hpp"
 
-#include <algorithm>
 
 namespace zv {
 

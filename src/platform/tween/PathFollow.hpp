@@ -1,6 +1,6 @@
 // Following a path over time: plain state advanced by the caller's frame time, giving position and
-// direction each step. The scene-side follower component owns one per moving object and stops it when the
-// object's tweens stop.
+// direction each step. A scene-side follower keeps one per moving object and calls stop() on it when that
+// object's tweens are stopped.
 #pragma once
 #include "platform/tween/CatmullRom.hpp"
 #include "platform/tween/Easing.hpp"
