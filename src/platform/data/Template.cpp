@@ -1,0 +1,318 @@
+#include "platform/data/Template.hpp"
+
+#include <map>
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/FileSystem.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/TypeRegistry.hpp"
+
+namespace zv {
+namespace data {
+namespace {
+
+const char* const kNodeKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                 "components", "children", "template"};
+
+bool isNodeKey(const std::string& k) {
+    for (const char* n : kNodeKeys)
+        if (k == n) return true;
+    return false;
+}
+
+void readTransform(Transform& t, const Json& node, LoadContext& ctx) {
+    std::string keep = ctx.field;
+    if (node.contains("position")) {
+        Vec3 p = t.localPosition();
+        ctx.field = "position";
+        FieldTraits<Vec3>::read(p, node["position"], ctx);
+        t.setLocalPosition(p);
+    }
+    if (node.contains("rotation")) {
+        Quat q = t.localRotation();
+        ctx.field = "rotation";
+        FieldTraits<Quat>::read(q, node["rotation"], ctx);
+        t.setLocalRotation(q);
+    }
+    if (node.contains("scale")) {
+        Vec3 s = t.localScale();
+        ctx.field = "scale";
+        FieldTraits<Vec3>::read(s, node["scale"], ctx);
+        t.setLocalScale(s);
+    }
+    ctx.field = keep;
+}
+
+void readHeader(GameObject& go, const Json& node, LoadContext& ctx) {
+    ctx.field.clear();
+    if (node.contains("name")) {
+        if (node["name"].is_string()) go.setName(node["name"].get<std::string>());
+        else ctx.error("\"name\" must be a string");
+    }
+    if (node.contains("tag")) {
+        if (node["tag"].is_string()) go.setTag(node["tag"].get<std::string>());
+        else ctx.error("\"tag\" must be a string");
+    }
+    if (node.contains("layer")) {
+        if (node["layer"].is_number_integer() && node["layer"].get<int>() >= 0 && node["layer"].get<int>() <= 31)
+            go.setLayer(node["layer"].get<int>());
+        else ctx.error("\"layer\" must be an integer 0..31");
+    }
+    if (node.contains("active")) {
+        if (node["active"].is_boolean()) go.setActive(node["active"].get<bool>());
+        else ctx.error("\"active\" must be a boolean");
+    }
+    readTransform(go.transform(), node, ctx);
+}
+
+void readComponents(GameObject& go, const Json& list, LoadContext& ctx, bool patch) {
+    if (!list.is_array()) {
+        ctx.field = "components";
+        ctx.error("\"components\" must be a list");
+        return;
+    }
+    for (const Json& cj : list) {
+        ctx.field.clear();
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+            ctx.error("a component needs a \"type\"");
+            continue;
+        }
+        std::string type = cj["type"].get<std::string>();
+        const TypeInfo* info = TypeRegistry::instance().find(type);
+        if (!info) {
+            ctx.error("unknown component type \"" + type + "\"");
+            continue;
+        }
+        Component* c = nullptr;
+        if (type == "Transform") c = &go.transform();
+        else if (patch) c = go.getComponent(type);
+        if (!c) {
+            if (!info->create) {
+                ctx.error("component type \"" + type + "\" cannot be created");
+                continue;
+            }
+            c = go.attach(info->create());
+        }
+        if (cj.contains("enabled")) {
+            if (cj["enabled"].is_boolean()) c->setEnabled(cj["enabled"].get<bool>());
+            else ctx.error("\"enabled\" must be a boolean");
+        }
+        readFields(*c, cj, ctx);
+    }
+}
+
+std::string childPath(const LoadContext& ctx, const std::string& name) {
+    return ctx.objectPath.empty() ? name : ctx.objectPath + "/" + name;
+}
+
+}  // namespace
+
+void readFields(Component& c, const Json& fields, LoadContext& ctx) {
+    const TypeInfo* info = c.typeInfo();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (it.key() == "type" || it.key() == "enabled") continue;
+        const FieldInfo* f = info ? info->field(it.key()) : nullptr;
+        ctx.field = (info ? info->name + "." : std::string()) + it.key();
+        if (!f) {
+            ctx.error("unknown field");
+            continue;
+        }
+        try {
+            f->read(c, it.value(), ctx);
+        } catch (const std::exception& e) {
+            ctx.error(e.what());
+        }
+    }
+    ctx.field.clear();
+}
+
+GameObject* buildNode(const Json& node, Scene& scene, GameObject* parent, LoadContext& ctx) {
+    if (!node.is_object()) {
+        ctx.error("an object must be a JSON object");
+        return nullptr;
+    }
+    std::string keepPath = ctx.objectPath;
+    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "GameObject";
+    GameObject* go = nullptr;
+    if (node.contains("template")) {
+        if (!node["template"].is_string()) {
+            ctx.error("\"template\" must be a resource path");
+            return nullptr;
+        }
+        std::string path = node["template"].get<std::string>();
+        GameObject* tpl = Resources::load<GameObject>(path);
+        if (!tpl) {
+            ctx.objectPath = childPath(ctx, name);
+            ctx.error("template not found: " + path);
+            ctx.objectPath = keepPath;
+            return nullptr;
+        }
+        RemapTable table;
+        go = cloneTree(*tpl, scene, parent, table);
+        if (!node.contains("name")) name = tpl->name();
+    } else {
+        go = scene.createObject(name, parent);
+    }
+    ctx.objectPath = childPath(ctx, name);
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (!isNodeKey(it.key())) {
+            ctx.field = it.key();
+            ctx.error("unknown key");
+        }
+    readHeader(*go, node, ctx);
+    if (node.contains("components")) readComponents(*go, node["components"], ctx, node.contains("template"));
+    if (node.contains("children")) {
+        if (!node["children"].is_array()) ctx.error("\"children\" must be a list");
+        else
+            for (const Json& ch : node["children"]) buildNode(ch, scene, go, ctx);
+    }
+    ctx.objectPath = keepPath;
+    return go;
+}
+
+void resolveFixups(LoadContext& ctx) {
+    auto fixups = std::move(ctx.fixups);
+    ctx.fixups.clear();
+    for (auto& f : fixups) f();
+}
+
+}  // namespace data
+
+// ---- templates -----------------------------------------------------------------------------------
+
+namespace {
+std::map<std::string, Ref<GameObject>>& templateCache() {
+    static std::map<std::string, Ref<GameObject>> c;
+    return c;
+}
+}  // namespace
+
+template <>
+GameObject* Resources::load<GameObject>(std::string_view path) {
+    auto& cache = templateCache();
+    std::string key(path);
+    if (auto it = cache.find(key); it != cache.end()) {
+        if (GameObject* g = it->second.get()) return g;
+        cache.erase(it);
+    }
+    auto file = resolve(path, {".json"});
+    if (!file) return nullptr;
+    std::string err;
+    auto text = fs::readText(*file, &err);
+    if (!text) {
+        Log::error(err);
+        return nullptr;
+    }
+    Json doc = Json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::error(file->string() + ": not a valid JSON object tree");
+        return nullptr;
+    }
+    Scene& store = templateStore();
+    LoadContext ctx;
+    ctx.file = file->string();
+    GameObject* root = nullptr;
+    ctx.resolve = [&root](std::string_view p) -> GameObject* {
+        if (!root) return nullptr;
+        if (p.empty() || p == ".") return root;
+        Transform* t = root->transform().find(p);
+        return t ? &t->gameObject() : nullptr;
+    };
+    cache[key] = nullptr;  // a template that includes itself fails instead of recursing
+    root = data::buildNode(doc, store, nullptr, ctx);
+    data::resolveFixups(ctx);
+    if (!root) {
+        cache.erase(key);
+        return nullptr;
+    }
+    cache[key] = root;
+    return root;
+}
+
+// ---- cloning -------------------------------------------------------------------------------------
+
+GameObject* cloneTree(const GameObject& original, Scene& scene, GameObject* parent, RemapTable& table) {
+    const bool outermost = table.map.empty();
+    GameObject* go = scene.createObject(original.name(), parent);
+    go->setTag(original.tag());
+    go->setLayer(original.layer());
+    go->setActive(original.activeSelf());
+    Transform& st = original.transform();
+    Transform& dt = go->transform();
+    dt.setLocalPosition(st.localPosition());
+    dt.setLocalRotation(st.localRotation());
+    dt.setLocalScale(st.localScale());
+    table.map[&original] = go;
+    table.map[&st] = &dt;
+    for (const auto& c : original.components()) {
+        if (c.get() == &st || c->destroyRequested()) continue;
+        const TypeInfo* info = c->typeInfo();
+        if (!info || !info->create) {
+            Log::error("Component of an unregistered type on \"" + original.name() + "\" was not cloned");
+            continue;
+        }
+        auto copy = info->create();
+        copy->setEnabled(c->enabled());
+        Component* raw = go->attach(std::move(copy));
+        TypeRegistry::instance().copyFields(*c, *raw);
+        table.map[c.get()] = raw;
+    }
+    for (Transform* ch : st.children())
+        if (!ch->gameObject().destroyRequested()) cloneTree(ch->gameObject(), scene, go, table);
+    if (outermost) {
+        for (auto& [src, dst] : table.map) {
+            auto* c = dynamic_cast<Component*>(dst);
+            if (!c) continue;
+            if (const TypeInfo* info = c->typeInfo())
+                for (const FieldInfo* f : info->allFields()) f->remap(*c, table);
+        }
+    }
+    return go;
+}
+
+namespace {
+GameObject* instantiateInto(const GameObject* original, Transform* parent, const Vec3* pos, const Quat* rot,
+                            bool worldPositionStays) {
+    if (!original) {
+        Log::error("instantiate: the object to clone is null");
+        return nullptr;
+    }
+    Engine* e = Engine::instance();
+    if (!e) return nullptr;
+    Scene& scene = e->scene();
+    scene.suspendCallbacks();
+    RemapTable table;
+    GameObject* go = nullptr;
+    try {
+        go = cloneTree(*original, scene, nullptr, table);
+    } catch (...) {
+        scene.resumeCallbacks();
+        throw;
+    }
+    go->setName(original->name() + "(Clone)");
+    Transform& t = go->transform();
+    if (pos || rot) {
+        if (parent) t.setParent(parent, false);
+        if (pos) t.setPosition(*pos);
+        if (rot) t.setRotation(*rot);
+    } else if (parent) {
+        t.setParent(parent, worldPositionStays);
+    }
+    scene.resumeCallbacks();
+    scene.activateTree(*go);
+    return go;
+}
+}  // namespace
+
+GameObject* instantiate(const GameObject* original) { return instantiateInto(original, nullptr, nullptr, nullptr, false); }
+
+GameObject* instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    return instantiateInto(original, parent, nullptr, nullptr, worldPositionStays);
+}
+
+GameObject* instantiate(const GameObject* original, Vec3 position, Quat rotation, Transform* parent) {
+    return instantiateInto(original, parent, &position, &rotation, false);
+}
+
+}  // namespace zv

@@ -1,0 +1,51 @@
+#include "support/Harness.hpp"
+
+#include <atomic>
+#include <random>
+#include <unistd.h>
+
+#include "platform/core/CoreTypes.hpp"
+#include "platform/data/Resources.hpp"
+#include "platform/data/SceneManager.hpp"
+
+namespace zv::test {
+
+std::filesystem::path repoAssets() { return std::filesystem::path(ZV_SOURCE_DIR) / "assets"; }
+std::filesystem::path fixtures() { return std::filesystem::path(ZV_TEST_FIXTURES); }
+
+Harness::Harness(std::filesystem::path assets, const std::function<void()>& registerTypes) {
+    registerCoreTypes();
+    if (registerTypes) registerTypes();
+    Resources::clearCache();
+    EngineOptions o;
+    o.assets = std::move(assets);
+    o.headless = true;
+    engine_ = std::make_unique<Engine>(o);
+}
+
+Harness::~Harness() {
+    engine_.reset();
+    Resources::clearCache();
+}
+
+void Harness::seconds(float s) {
+    float end = Time::unscaledTime() + s;
+    while (Time::unscaledTime() < end - 1e-6f) engine_->frame();
+}
+
+bool Harness::loadScene(const std::string& name) { return SceneManager::loadSceneNow(name); }
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() /
+            ("zv-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace zv::test
