@@ -2,12 +2,17 @@
 
 #include "app/DemoSpinner.hpp"
 #include "platform/core/CoreTypes.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace zv::app {
 
 void registerAllTypes() {
     registerCoreTypes();
     registerDemoTypes();
+}
+
+void installSystems(Engine& engine) {
+    (void)engine;
 }
 
 }  // namespace zv::app

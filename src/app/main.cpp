@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     eo.headless = true;
     if (!options->headless) Log::info("zelvane: no window backend in this build; running headless");
     Engine engine(eo);
+    app::installSystems(engine);
 
     std::string start = options->scene;
     if (start.empty() && !SceneManager::buildScenes().empty()) start = SceneManager::buildScenes().front();
