@@ -3,6 +3,7 @@
 #include "app/DemoSpinner.hpp"
 #include "platform/core/CoreTypes.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/services/ServicesSystem.hpp"
 
 namespace zv::app {
 
@@ -12,7 +13,7 @@ void registerAllTypes() {
 }
 
 void installSystems(Engine& engine) {
-    (void)engine;
+    installServices(engine);
 }
 
 }  // namespace zv::app

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/data/SceneManager.hpp"
+#include "platform/services/Services.hpp"
 
 int main(int argc, char** argv) {
     using namespace zv;
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     }
     if (options->dataDir.empty())
         if (const char* env = std::getenv("ZELVANE_DATA_DIR")) options->dataDir = env;
+
+    if (!options->dataDir.empty()) Services::device().setDataFolder(options->dataDir);
 
     app::registerAllTypes();
     EngineOptions eo;

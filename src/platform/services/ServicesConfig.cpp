@@ -1,5 +1,7 @@
 #include "platform/services/ServicesConfig.hpp"
 
+#include "platform/data/Resources.hpp"
+
 #include <cmath>
 #include <set>
 
@@ -195,7 +197,7 @@ ServicesConfig ServicesConfig::load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path ServicesConfig::defaultFile() {
-    return std::filesystem::path(ZV_DEFAULT_ASSETS) / "Resources" / "Config" / "Services.json";
+    return Resources::root() / "Config" / "Services.json";
 }
 
 }  // namespace zv

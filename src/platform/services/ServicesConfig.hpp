@@ -47,7 +47,7 @@ struct ServicesConfig {
 
     static ServicesConfig load(const std::filesystem::path& file);
     static ServicesConfig parse(std::string_view json, const std::string& fileName);
-    // The file shipped with the game: <assets>/Resources/Config/Services.json.
+    // The file shipped with the game: Config/Services.json under the resources folder in use.
     static std::filesystem::path defaultFile();
 };
 

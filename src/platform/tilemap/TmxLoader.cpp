@@ -147,8 +147,8 @@ TmxProperty readProperty(const pugi::xml_node& node, const std::string& where) {
     } else if (type == "class") {
         p.type = TmxPropertyType::Class;
         p.text = node.attribute("propertytype").value();
-        for (const TmxProperty& m : readProperties(node, where + " property " + inQuotes(p.name)).all())
-            p.members.push_back(m);
+        const TmxProperties members = readProperties(node, where + " property " + inQuotes(p.name));
+        p.members = members.all();
     } else {
         throw MapError(where + ": property " + inQuotes(p.name) + " has the unknown type " + inQuotes(type));
     }
