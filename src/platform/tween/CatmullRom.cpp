@@ -8,23 +8,23 @@ namespace {
 
 constexpr int kSamplesPerSegment = 32;
 
-PathPoint curve(PathPoint a, PathPoint b, PathPoint c, PathPoint d, float u) {
+Vec3 curve(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float u) {
     const float u2 = u * u, u3 = u2 * u;
     return 0.5f * ((-1 * a + 3 * b - 3 * c + d) * u3 + (2 * a - 5 * b + 4 * c - d) * u2 + (c - a) * u + 2 * b);
 }
 
-PathPoint curveDerivative(PathPoint a, PathPoint b, PathPoint c, PathPoint d, float u) {
+Vec3 curveDerivative(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float u) {
     return 0.5f * ((-1 * a + 3 * b - 3 * c + d) * (3 * u * u) + (2 * a - 5 * b + 4 * c - d) * (2 * u) + (c - a));
 }
 
 }  // namespace
 
-CatmullRom::CatmullRom(std::vector<PathPoint> nodes) : nodes_(std::move(nodes)) {
+CatmullRom::CatmullRom(std::vector<Vec3> nodes) : nodes_(std::move(nodes)) {
     closed_ = nodes_.size() >= 3 && nodes_.front() == nodes_.back();
     measure();
 }
 
-PathPoint CatmullRom::control(int i) const {
+Vec3 CatmullRom::control(int i) const {
     const int n = static_cast<int>(nodes_.size());
     if (i >= 0 && i < n) return nodes_[static_cast<std::size_t>(i)];
     if (closed_) return i < 0 ? nodes_[static_cast<std::size_t>(n - 2)] : nodes_[1];
@@ -33,7 +33,7 @@ PathPoint CatmullRom::control(int i) const {
     return 2 * nodes_[static_cast<std::size_t>(n - 1)] - nodes_[static_cast<std::size_t>(n - 2)];
 }
 
-PathPoint CatmullRom::pointAt(float t) const {
+Vec3 CatmullRom::pointAt(float t) const {
     if (nodes_.empty()) return {};
     if (nodes_.size() == 1) return nodes_[0];
     const int segments = static_cast<int>(nodes_.size()) - 1;
@@ -43,7 +43,7 @@ PathPoint CatmullRom::pointAt(float t) const {
     return curve(control(s - 1), control(s), control(s + 1), control(s + 2), u);
 }
 
-PathPoint CatmullRom::tangentAt(float t) const {
+Vec3 CatmullRom::tangentAt(float t) const {
     if (nodes_.size() < 2) return {};
     const int segments = static_cast<int>(nodes_.size()) - 1;
     t = std::clamp(t, 0.0f, 1.0f);
@@ -59,9 +59,9 @@ void CatmullRom::measure() {
     const int samples = kSamplesPerSegment * (static_cast<int>(nodes_.size()) - 1);
     arcTable_.reserve(static_cast<std::size_t>(samples) + 1);
     arcTable_.push_back(0);
-    PathPoint previous = pointAt(0);
+    Vec3 previous = pointAt(0);
     for (int i = 1; i <= samples; ++i) {
-        const PathPoint p = pointAt(static_cast<float>(i) / static_cast<float>(samples));
+        const Vec3 p = pointAt(static_cast<float>(i) / static_cast<float>(samples));
         length_ += (p - previous).length();
         arcTable_.push_back(length_);
         previous = p;

@@ -9,36 +9,36 @@
 #pragma once
 #include <vector>
 
-#include "platform/tween/PathPoint.hpp"
+#include "platform/core/Math.hpp"
 
 namespace zv {
 
 class CatmullRom {
 public:
     CatmullRom() = default;
-    explicit CatmullRom(std::vector<PathPoint> nodes);
+    explicit CatmullRom(std::vector<Vec3> nodes);
 
-    const std::vector<PathPoint>& nodes() const { return nodes_; }
+    const std::vector<Vec3>& nodes() const { return nodes_; }
     bool closed() const { return closed_; }
 
     // Point at fraction t (clamped to [0, 1]); 0 = first node, 1 = last. No nodes: the origin.
-    PathPoint pointAt(float t) const;
+    Vec3 pointAt(float t) const;
     // Unit direction of travel at fraction t (forward, from first to last node); zero where the curve
     // stands still (one node, or repeated nodes).
-    PathPoint tangentAt(float t) const;
+    Vec3 tangentAt(float t) const;
 
     // Length along the curve in world units, measured once at construction on a fine polyline.
     float length() const { return length_; }
     // Fraction at which the curve has covered `distance` (clamped to [0, length()]); for even-speed moves.
     float fractionAtDistance(float distance) const;
-    PathPoint pointAtDistance(float distance) const { return pointAt(fractionAtDistance(distance)); }
+    Vec3 pointAtDistance(float distance) const { return pointAt(fractionAtDistance(distance)); }
 
 private:
     // Node i of the extended list: index -1 and n are the phantom ends that shape the first and last segment.
-    PathPoint control(int i) const;
+    Vec3 control(int i) const;
     void measure();
 
-    std::vector<PathPoint> nodes_;
+    std::vector<Vec3> nodes_;
     bool closed_ = false;
     float length_ = 0;
     // Cumulative length at evenly spaced fractions, for fractionAtDistance().

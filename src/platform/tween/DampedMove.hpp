@@ -1,28 +1,25 @@
 // A per-frame move toward a point that eases in and settles without overshoot: a critically damped
-// spring, stepped once per frame. The target may change every frame; the velocity carries the motion over.
+// spring (math::smoothDamp), stepped once per frame. The target may change every frame; the velocity
+// carries the motion over from one step to the next.
 #pragma once
-#include "platform/tween/PathPoint.hpp"
+#include "platform/core/Math.hpp"
 
 namespace zv {
-
-// One axis. `smoothTime` is roughly the seconds to reach the target (values below 1e-4 count as 1e-4);
-// `velocity` (units per second) is the caller's state between calls; dt in seconds. dt <= 0 changes nothing.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
-// Each axis on its own, as above.
-PathPoint smoothDamp(PathPoint current, PathPoint target, PathPoint& velocity, float smoothTime, float dt);
 
 // The velocity state of one moving object.
 class DampedMove {
 public:
-    // Returns the new position, dt seconds after `current`.
-    PathPoint step(PathPoint current, PathPoint target, float smoothTime, float dt) {
-        return smoothDamp(current, target, velocity_, smoothTime, dt);
+    // The new position, dt seconds after `current`. `smoothTime` is roughly the seconds to reach the
+    // target (below 1e-4 counts as 1e-4); dt <= 0 changes nothing.
+    Vec3 step(Vec3 current, Vec3 target, float smoothTime, float dt) {
+        return math::smoothDamp(current, target, velocity_, smoothTime, dt);
     }
     void reset() { velocity_ = {}; }
-    PathPoint velocity() const { return velocity_; }
+    // Units per second.
+    Vec3 velocity() const { return velocity_; }
 
 private:
-    PathPoint velocity_;
+    Vec3 velocity_;
 };
 
 }  // namespace zv

@@ -44,8 +44,8 @@ float PathFollow::curveFraction() const {
     return settings_.speed > 0 ? path_.fractionAtDistance(p * path_.length()) : p;
 }
 
-PathPoint PathFollow::direction() const {
-    const PathPoint forward = path_.tangentAt(curveFraction());
+Vec3 PathFollow::direction() const {
+    const Vec3 forward = path_.tangentAt(curveFraction());
     return backwards() ? forward * -1.0f : forward;
 }
 

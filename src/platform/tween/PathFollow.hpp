@@ -35,10 +35,10 @@ public:
     // Freezes the follower where it is; step() does nothing afterwards.
     void stop() { stopped_ = true; }
 
-    PathPoint position() const { return path_.pointAt(curveFraction()); }
+    Vec3 position() const { return path_.pointAt(curveFraction()); }
     // Unit direction of motion, for orienting the object along the path (back along it on a yoyo's way
     // back); zero where the curve has no direction.
-    PathPoint direction() const;
+    Vec3 direction() const;
 
     // Eased progress of the current pass, 0 at its start and 1 at its end (a yoyo's way back runs 1 -> 0).
     float progress() const;

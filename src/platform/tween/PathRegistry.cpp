@@ -15,7 +15,7 @@ PathRegistry& PathRegistry::instance() { return slot(); }
 
 void PathRegistry::resetInstance() { slot().clear(); }
 
-bool PathRegistry::set(const std::string& name, std::vector<PathPoint> nodes) {
+bool PathRegistry::set(const std::string& name, std::vector<Vec3> nodes) {
     if (nodes.empty()) {
         Log::warning("Path " + name + " has no nodes and is not registered");
         return false;
@@ -31,7 +31,7 @@ bool PathRegistry::remove(std::string_view name) {
     return true;
 }
 
-std::optional<std::vector<PathPoint>> PathRegistry::find(std::string_view name) const {
+std::optional<std::vector<Vec3>> PathRegistry::find(std::string_view name) const {
     const auto it = paths_.find(name);
     if (it == paths_.end()) return std::nullopt;
     return it->second;

@@ -7,7 +7,7 @@
 namespace zv {
 namespace {
 
-void expectNear(PathPoint actual, PathPoint expected, float eps = 1e-4f) {
+void expectNear(Vec3 actual, Vec3 expected, float eps = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, eps);
     EXPECT_NEAR(actual.y, expected.y, eps);
     EXPECT_NEAR(actual.z, expected.z, eps);
@@ -15,7 +15,7 @@ void expectNear(PathPoint actual, PathPoint expected, float eps = 1e-4f) {
 
 TEST(CatmullRom, PassesThroughEveryNodeAtEvenFractions) {
     // Segments of very different lengths: nodes still sit at k / (n - 1).
-    const std::vector<PathPoint> nodes = {{0, 0, 0}, {1, 0, 0}, {1, 5, 0}, {-3, 5, 2}};
+    const std::vector<Vec3> nodes = {{0, 0, 0}, {1, 0, 0}, {1, 5, 0}, {-3, 5, 2}};
     const CatmullRom path(nodes);
     for (std::size_t k = 0; k < nodes.size(); ++k)
         expectNear(path.pointAt(static_cast<float>(k) / 3.0f), nodes[k]);
@@ -37,7 +37,7 @@ TEST(CatmullRom, StraightEvenNodesGiveAStraightEvenLine) {
 TEST(CatmullRom, CurveBetweenNodesIsSmoothAndSymmetric) {
     // A symmetric arch: the midpoint of the middle segment is on the axis and above the nodes.
     const CatmullRom path({{-2, 0, 0}, {-1, 1, 0}, {1, 1, 0}, {2, 0, 0}});
-    const PathPoint mid = path.pointAt(0.5f);
+    const Vec3 mid = path.pointAt(0.5f);
     EXPECT_NEAR(mid.x, 0, 1e-5f);
     EXPECT_GT(mid.y, 1.0f);
     // The tangent is continuous across a node.
@@ -80,7 +80,7 @@ TEST(CatmullRom, EqualDistancesGiveEqualSteps) {
         const float chord = (path.pointAtDistance(step * (i + 1)) - path.pointAtDistance(step * i)).length();
         EXPECT_NEAR(chord, step, step * 0.05f) << "step " << i;
     }
-    EXPECT_EQ(path.pointAtDistance(-1), (PathPoint{0, 0, 0}));
+    EXPECT_EQ(path.pointAtDistance(-1), (Vec3{0, 0, 0}));
     expectNear(path.pointAtDistance(path.length() + 3), {10, 0, 0});
 }
 

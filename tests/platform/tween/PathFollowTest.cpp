@@ -18,15 +18,15 @@ void run(PathFollow& f, float seconds, float frame = 1.0f / 60) {
 
 TEST(PathFollow, OnePassReachesTheEndAndStaysThere) {
     PathFollow f(kLine, {.duration = 2});
-    EXPECT_EQ(f.position(), (PathPoint{0, 0, 0}));
+    EXPECT_EQ(f.position(), (Vec3{0, 0, 0}));
     run(f, 1);
     EXPECT_NEAR(f.position().x, 1, 1e-3f);
     EXPECT_FALSE(f.finished());
     run(f, 1.5f);
     EXPECT_TRUE(f.finished());
-    EXPECT_EQ(f.position(), (PathPoint{2, 0, 0}));
+    EXPECT_EQ(f.position(), (Vec3{2, 0, 0}));
     EXPECT_NEAR(f.elapsed(), 2, 0.02) << "steps after the end are not counted";
-    EXPECT_EQ(f.direction(), (PathPoint{1, 0, 0}));
+    EXPECT_EQ(f.direction(), (Vec3{1, 0, 0}));
 }
 
 TEST(PathFollow, OneLargeStepFinishesWithoutOvershoot) {
@@ -71,7 +71,7 @@ TEST(PathFollow, SpeedSetsTheDurationAndMovesEvenly) {
     PathFollow f(uneven, {.speed = 2});
     EXPECT_NEAR(f.passDuration(), uneven.length() / 2, 1e-5f);
     f.step(2.5f);
-    const PathPoint expected = uneven.pointAtDistance(5);
+    const Vec3 expected = uneven.pointAtDistance(5);
     EXPECT_NEAR(f.position().x, expected.x, 1e-4f);
     EXPECT_NEAR(f.position().y, expected.y, 1e-4f);
     f.step(100);
@@ -83,11 +83,11 @@ TEST(PathFollow, ZeroLengthPassFinishesAtOnceEvenWhenLooping) {
     PathFollow f(kLine, {.duration = 0, .loop = LoopType::Restart});
     f.step(0.016f);
     EXPECT_TRUE(f.finished());
-    EXPECT_EQ(f.position(), (PathPoint{2, 0, 0}));
+    EXPECT_EQ(f.position(), (Vec3{2, 0, 0}));
     PathFollow still(CatmullRom({{1, 2, 3}}), {.speed = 5, .loop = LoopType::Yoyo});
     still.step(0.016f);
     EXPECT_TRUE(still.finished());
-    EXPECT_EQ(still.position(), (PathPoint{1, 2, 3}));
+    EXPECT_EQ(still.position(), (Vec3{1, 2, 3}));
 }
 
 TEST(PathFollow, StopFreezesAndNegativeStepsDoNothing) {
@@ -104,8 +104,8 @@ TEST(PathFollow, StopFreezesAndNegativeStepsDoNothing) {
 
 TEST(DampedMove, ApproachesWithoutOvershootAndArrives) {
     DampedMove move;
-    PathPoint p{0, 0, 0};
-    const PathPoint target{4, -2, 1};
+    Vec3 p{0, 0, 0};
+    const Vec3 target{4, -2, 1};
     float lastDistance = (target - p).length();
     for (int i = 0; i < 240; ++i) {
         p = move.step(p, target, 0.3f, 1.0f / 60);
@@ -118,24 +118,25 @@ TEST(DampedMove, ApproachesWithoutOvershootAndArrives) {
     EXPECT_LT(lastDistance, 1e-3f);
 }
 
-TEST(DampedMove, SmallerSmoothTimeGetsThereSooner) {
-    float slowV = 0, fastV = 0, slow = 0, fast = 0;
+TEST(DampedMove, SmallerSmoothTimeGetsThereSoonerAndNoTimeMeansNoMove) {
+    DampedMove slowMove, fastMove;
+    Vec3 slow, fast;
     for (int i = 0; i < 10; ++i) {
-        slow = smoothDamp(slow, 10, slowV, 1.0f, 1.0f / 60);
-        fast = smoothDamp(fast, 10, fastV, 0.1f, 1.0f / 60);
+        slow = slowMove.step(slow, {10, 0, 0}, 1.0f, 1.0f / 60);
+        fast = fastMove.step(fast, {10, 0, 0}, 0.1f, 1.0f / 60);
     }
-    EXPECT_GT(fast, slow);
-    EXPECT_GT(slow, 0);
-}
+    EXPECT_GT(fast.x, slow.x);
+    EXPECT_GT(slow.x, 0);
 
-TEST(DampedMove, DegenerateInputs) {
-    float v = 3;
-    EXPECT_EQ(smoothDamp(1, 5, v, 0.5f, 0), 1);  // no time, no move
-    EXPECT_EQ(v, 3);
-    v = 0;
-    const float p = smoothDamp(0, 5, v, 0, 1.0f / 60);  // zero smooth time: snaps, never past the target
-    EXPECT_LE(p, 5);
-    EXPECT_GT(p, 4.9f);
+    const Vec3 before = slowMove.velocity();
+    EXPECT_EQ(slowMove.step({1, 1, 0}, {5, 5, 0}, 0.5f, 0), (Vec3{1, 1, 0}));
+    EXPECT_EQ(slowMove.velocity(), before);
+    DampedMove snap;  // zero smooth time: nearly there in one frame, never past the target
+    const Vec3 p = snap.step({}, {5, 0, 0}, 0, 1.0f / 60);
+    EXPECT_LE(p.x, 5);
+    EXPECT_GT(p.x, 4.9f);
+    snap.reset();
+    EXPECT_EQ(snap.velocity(), Vec3{});
 }
 
 TEST(PathRegistry, NamedPathsAreFoundReplacedAndRemoved) {
@@ -144,7 +145,7 @@ TEST(PathRegistry, NamedPathsAreFoundReplacedAndRemoved) {
     EXPECT_TRUE(paths.set("Circolino", {{0, 0, 0}, {1, 1, 0}}));
     EXPECT_TRUE(paths.set("Circolino", {{5, 5, 0}}));
     ASSERT_TRUE(paths.find("Circolino"));
-    EXPECT_EQ(paths.find("Circolino")->front(), (PathPoint{5, 5, 0}));
+    EXPECT_EQ(paths.find("Circolino")->front(), (Vec3{5, 5, 0}));
     EXPECT_FALSE(paths.find("circolino"));
     {
         Log::Capture capture;
