@@ -326,6 +326,13 @@ std::vector<int16_t> renderSynth(const SynthScript& s) {
         uint32_t noise = v.seed;
         for (const auto& n : v.notes) renderNote(v, n, s, noise, mix);
     }
+    // A clip that is not a loop ends on silence: a short fade keeps a cut-off tail from clicking.
+    if (!s.wrap) {
+        const long fade = std::min<long>(frames, kSynthRate / 200);
+        for (long i = 0; i < fade; ++i)
+            for (int c = 0; c < s.channels; ++c)
+                mix[static_cast<size_t>((frames - 1 - i) * s.channels + c)] *= static_cast<double>(i) / fade;
+    }
     double scale = 1;
     if (s.peak > 0) {
         double loudest = 0;
