@@ -17,41 +17,52 @@ Vec3 curveDerivative(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float u) {
     return 0.5f * ((-1 * a + 3 * b - 3 * c + d) * (3 * u * u) + (2 * a - 5 * b + 4 * c - d) * (2 * u) + (c - a));
 }
 
+bool isClosed(const std::vector<Vec3>& nodes) { return nodes.size() >= 3 && nodes.front() == nodes.back(); }
+
+// Node i of the extended list: index -1 and n are the phantom ends that shape the first and last segment.
+Vec3 control(const std::vector<Vec3>& nodes, bool closed, int i) {
+    const int n = static_cast<int>(nodes.size());
+    if (i >= 0 && i < n) return nodes[static_cast<std::size_t>(i)];
+    if (closed) return i < 0 ? nodes[static_cast<std::size_t>(n - 2)] : nodes[1];
+    // Reflect the neighbour through the end node, so the end segment keeps its own direction.
+    if (i < 0) return 2 * nodes[0] - nodes[1];
+    return 2 * nodes[static_cast<std::size_t>(n - 1)] - nodes[static_cast<std::size_t>(n - 2)];
+}
+
+// The segment holding fraction t and the fraction u within it.
+struct SegmentAt {
+    int s;
+    float u;
+};
+SegmentAt segmentAt(std::size_t nodeCount, float t) {
+    const int segments = static_cast<int>(nodeCount) - 1;
+    t = std::clamp(t, 0.0f, 1.0f);
+    const int s = std::min(static_cast<int>(t * static_cast<float>(segments)), segments - 1);
+    return {s, t * static_cast<float>(segments) - static_cast<float>(s)};
+}
+
 }  // namespace
 
 CatmullRom::CatmullRom(std::vector<Vec3> nodes) : nodes_(std::move(nodes)) {
-    closed_ = nodes_.size() >= 3 && nodes_.front() == nodes_.back();
+    closed_ = isClosed(nodes_);
     measure();
 }
 
-Vec3 CatmullRom::control(int i) const {
-    const int n = static_cast<int>(nodes_.size());
-    if (i >= 0 && i < n) return nodes_[static_cast<std::size_t>(i)];
-    if (closed_) return i < 0 ? nodes_[static_cast<std::size_t>(n - 2)] : nodes_[1];
-    // Reflect the neighbour through the end node, so the end segment keeps its own direction.
-    if (i < 0) return 2 * nodes_[0] - nodes_[1];
-    return 2 * nodes_[static_cast<std::size_t>(n - 1)] - nodes_[static_cast<std::size_t>(n - 2)];
-}
-
-Vec3 CatmullRom::pointAt(float t) const {
-    if (nodes_.empty()) return {};
-    if (nodes_.size() == 1) return nodes_[0];
-    const int segments = static_cast<int>(nodes_.size()) - 1;
-    t = std::clamp(t, 0.0f, 1.0f);
-    const int s = std::min(static_cast<int>(t * static_cast<float>(segments)), segments - 1);
-    const float u = t * static_cast<float>(segments) - static_cast<float>(s);
-    return curve(control(s - 1), control(s), control(s + 1), control(s + 2), u);
+Vec3 CatmullRom::evaluate(const std::vector<Vec3>& nodes, float t) {
+    if (nodes.empty()) return {};
+    if (nodes.size() == 1) return nodes[0];
+    const bool closed = isClosed(nodes);
+    const auto [s, u] = segmentAt(nodes.size(), t);
+    return curve(control(nodes, closed, s - 1), control(nodes, closed, s), control(nodes, closed, s + 1),
+                 control(nodes, closed, s + 2), u);
 }
 
 Vec3 CatmullRom::tangentAt(float t) const {
     if (nodes_.size() < 2) return {};
-    const int segments = static_cast<int>(nodes_.size()) - 1;
-    t = std::clamp(t, 0.0f, 1.0f);
-    const int s = std::min(static_cast<int>(t * static_cast<float>(segments)), segments - 1);
-    const float u = t * static_cast<float>(segments) - static_cast<float>(s);
-    return curveDerivative(control(s - 1), control(s), control(s + 1), control(s + 2), u).normalized();
+    const auto [s, u] = segmentAt(nodes_.size(), t);
+    const auto c = [this](int i) { return control(nodes_, closed_, i); };
+    return curveDerivative(c(s - 1), c(s), c(s + 1), c(s + 2), u).normalized();
 }
-
 void CatmullRom::measure() {
     arcTable_.clear();
     length_ = 0;

@@ -9,6 +9,7 @@
 #pragma once
 #include <vector>
 
+
 #include "platform/core/Math.hpp"
 
 namespace zv {
@@ -22,7 +23,10 @@ public:
     bool closed() const { return closed_; }
 
     // Point at fraction t (clamped to [0, 1]); 0 = first node, 1 = last. No nodes: the origin.
-    Vec3 pointAt(float t) const;
+    Vec3 pointAt(float t) const { return evaluate(nodes_, t); }
+    // The same for a node list used once (no length is measured): for callers that move the nodes
+    // every frame.
+    static Vec3 evaluate(const std::vector<Vec3>& nodes, float t);
     // Unit direction of travel at fraction t (forward, from first to last node); zero where the curve
     // stands still (one node, or repeated nodes).
     Vec3 tangentAt(float t) const;
@@ -34,8 +38,6 @@ public:
     Vec3 pointAtDistance(float distance) const { return pointAt(fractionAtDistance(distance)); }
 
 private:
-    // Node i of the extended list: index -1 and n are the phantom ends that shape the first and last segment.
-    Vec3 control(int i) const;
     void measure();
 
     std::vector<Vec3> nodes_;

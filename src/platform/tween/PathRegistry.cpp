@@ -1,6 +1,6 @@
 #include "platform/tween/PathRegistry.hpp"
 
-#include "platform/core/Log.hpp"
+#include <algorithm>
 
 namespace zv {
 
@@ -15,26 +15,28 @@ PathRegistry& PathRegistry::instance() { return slot(); }
 
 void PathRegistry::resetInstance() { slot().clear(); }
 
-bool PathRegistry::set(const std::string& name, std::vector<Vec3> nodes) {
-    if (nodes.empty()) {
-        Log::warning("Path " + name + " has no nodes and is not registered");
-        return false;
-    }
-    paths_[name] = std::move(nodes);
-    return true;
+void PathRegistry::add(TweenPath& path) {
+    std::erase_if(paths_, [](const Ref<TweenPath>& p) { return !p; });
+    if (std::find(paths_.begin(), paths_.end(), &path) == paths_.end()) paths_.emplace_back(&path);
 }
 
-bool PathRegistry::remove(std::string_view name) {
-    const auto it = paths_.find(name);
-    if (it == paths_.end()) return false;
-    paths_.erase(it);
-    return true;
+void PathRegistry::remove(const TweenPath& path) {
+    std::erase_if(paths_, [&path](const Ref<TweenPath>& p) { return !p || p.get() == &path; });
 }
 
-std::optional<std::vector<Vec3>> PathRegistry::find(std::string_view name) const {
-    const auto it = paths_.find(name);
-    if (it == paths_.end()) return std::nullopt;
-    return it->second;
+const TweenPath* PathRegistry::find(std::string_view name) const {
+    for (const Ref<TweenPath>& p : paths_)
+        if (const TweenPath* path = p.get(); path && path->pathName == name) return path;
+    return nullptr;
+}
+
+std::optional<std::vector<Vec3>> PathRegistry::nodes(std::string_view name) const {
+    if (const TweenPath* path = find(name)) return path->nodes;
+    return std::nullopt;
+}
+
+std::size_t PathRegistry::size() const {
+    return static_cast<std::size_t>(std::count_if(paths_.begin(), paths_.end(), [](const Ref<TweenPath>& p) { return bool(p); }));
 }
 
 }  // namespace zv

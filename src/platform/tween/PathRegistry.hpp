@@ -1,13 +1,13 @@
-// Named paths: name -> ordered nodes in world units. The scene's path components register theirs while
-// they live; followers look paths up by name. Main thread only.
+// Named paths: the lookup the scene's TweenPath components join while they are enabled. Followers and
+// point queries find paths here by name. Main thread only.
 #pragma once
-#include <map>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Math.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/tween/TweenPath.hpp"
 
 namespace zv {
 
@@ -17,19 +17,23 @@ public:
     static PathRegistry& instance();
     static void resetInstance();
 
-    // Registers or replaces the path `name` (exact, case-sensitive). A path with no node is refused with
-    // a logged warning and returns false.
-    bool set(const std::string& name, std::vector<Vec3> nodes);
-    bool remove(std::string_view name);
+    // Appends `path` (once: adding it again keeps its place). The registry holds it weakly: a path
+    // destroyed without leaving is skipped. Its name and nodes are read at each lookup, so later
+    // edits show.
+    void add(TweenPath& path);
+    void remove(const TweenPath& path);
     void clear() { paths_.clear(); }
 
-    // A copy of the nodes, or nullopt (nothing logged: the caller decides its fallback).
-    std::optional<std::vector<Vec3>> find(std::string_view name) const;
-    bool contains(std::string_view name) const { return paths_.find(name) != paths_.end(); }
-    std::size_t size() const { return paths_.size(); }
+    // Of the registered paths with exactly this name (case-sensitive), the one registered first; null
+    // when none. Nothing is logged: the caller decides its fallback.
+    const TweenPath* find(std::string_view name) const;
+    // A copy of that path's nodes, or nullopt.
+    std::optional<std::vector<Vec3>> nodes(std::string_view name) const;
+    // Live registered paths.
+    std::size_t size() const;
 
 private:
-    std::map<std::string, std::vector<Vec3>, std::less<>> paths_;
+    std::vector<Ref<TweenPath>> paths_;
 };
 
 }  // namespace zv

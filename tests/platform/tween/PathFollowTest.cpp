@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.hpp"
 #include "platform/tween/DampedMove.hpp"
-#include "platform/tween/PathRegistry.hpp"
 
 namespace zv {
 namespace {
@@ -137,27 +135,6 @@ TEST(DampedMove, SmallerSmoothTimeGetsThereSoonerAndNoTimeMeansNoMove) {
     EXPECT_GT(p.x, 4.9f);
     snap.reset();
     EXPECT_EQ(snap.velocity(), Vec3{});
-}
-
-TEST(PathRegistry, NamedPathsAreFoundReplacedAndRemoved) {
-    PathRegistry::resetInstance();
-    auto& paths = PathRegistry::instance();
-    EXPECT_TRUE(paths.set("Circolino", {{0, 0, 0}, {1, 1, 0}}));
-    EXPECT_TRUE(paths.set("Circolino", {{5, 5, 0}}));
-    ASSERT_TRUE(paths.find("Circolino"));
-    EXPECT_EQ(paths.find("Circolino")->front(), (Vec3{5, 5, 0}));
-    EXPECT_FALSE(paths.find("circolino"));
-    {
-        Log::Capture capture;
-        Log::setEcho(false);
-        EXPECT_FALSE(paths.set("Vuoto", {}));
-        Log::setEcho(true);
-        EXPECT_TRUE(capture.contains(LogLevel::Warning, "Vuoto"));
-    }
-    EXPECT_FALSE(paths.contains("Vuoto"));
-    EXPECT_TRUE(paths.remove("Circolino"));
-    EXPECT_FALSE(paths.remove("Circolino"));
-    EXPECT_EQ(paths.size(), 0u);
 }
 
 }  // namespace
