@@ -1,0 +1,70 @@
+#include "platform/render/Camera.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/render/Screen.hpp"
+
+namespace zv {
+namespace {
+ActiveList<Camera>& list() {
+    static ActiveList<Camera> l;
+    return l;
+}
+}  // namespace
+
+Camera* Camera::main() {
+    const auto& all = list().entries();
+    for (const auto& e : all)
+        if (e.item->gameObject().name() == "Main Camera") return e.item;
+    return all.empty() ? nullptr : all.front().item;
+}
+
+const ActiveList<Camera>& Camera::active() { return list(); }
+
+// Also on destruction: a scene torn down without callbacks must not leave a dangling entry.
+Camera::~Camera() { list().remove(this); }
+
+void Camera::onEnable() {
+    if (gameObject().scene().isLive()) list().add(this);
+}
+void Camera::onDisable() { list().remove(this); }
+
+Rect Camera::pixelRect() const {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+}
+int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
+int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+
+float Camera::aspect() const {
+    Rect p = pixelRect();
+    return p.height > 0 ? p.width / p.height : 1.0f;
+}
+
+Vec3 Camera::worldToViewportPoint(Vec3 world) const {
+    const Vec3 c = transform().position();
+    const float halfH = orthographicSize, halfW = orthographicSize * aspect();
+    if (halfH == 0 || halfW == 0) return {0.5f, 0.5f, world.z - c.z};
+    return {(world.x - c.x) / (2 * halfW) + 0.5f, (world.y - c.y) / (2 * halfH) + 0.5f, world.z - c.z};
+}
+
+Vec3 Camera::viewportToWorldPoint(Vec3 v) const {
+    const Vec3 c = transform().position();
+    const float halfH = orthographicSize, halfW = orthographicSize * aspect();
+    return {c.x + (v.x - 0.5f) * 2 * halfW, c.y + (v.y - 0.5f) * 2 * halfH, c.z + v.z};
+}
+
+Vec3 Camera::screenToViewportPoint(Vec3 s) const {
+    Rect p = pixelRect();
+    return {p.width > 0 ? (s.x - p.x) / p.width : 0, p.height > 0 ? (s.y - p.y) / p.height : 0, s.z};
+}
+
+Vec3 Camera::viewportToScreenPoint(Vec3 v) const {
+    Rect p = pixelRect();
+    return {p.x + v.x * p.width, p.y + v.y * p.height, v.z};
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const { return viewportToScreenPoint(worldToViewportPoint(world)); }
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const { return viewportToWorldPoint(screenToViewportPoint(screen)); }
+
+}  // namespace zv

@@ -1,0 +1,23 @@
+#include "platform/render/Screen.hpp"
+
+#include "platform/core/Log.hpp"
+
+namespace zv {
+namespace {
+int gWidth = Screen::kDefaultWidth;
+int gHeight = Screen::kDefaultHeight;
+}  // namespace
+
+int Screen::width() { return gWidth; }
+int Screen::height() { return gHeight; }
+
+void Screen::setSize(int width, int height) {
+    if (width < 1 || height < 1) {
+        Log::error("Screen size refused: " + std::to_string(width) + "x" + std::to_string(height));
+        return;
+    }
+    gWidth = width;
+    gHeight = height;
+}
+
+}  // namespace zv

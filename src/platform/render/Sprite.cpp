@@ -1,0 +1,123 @@
+#include "platform/render/Sprite.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/FileSystem.hpp"
+#include "platform/core/Log.hpp"
+
+namespace zv {
+namespace {
+
+const std::vector<std::string> kExtensions = {".json", ".png"};
+
+float number(const nlohmann::json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+// Keeps a sprite's rectangle inside its image; logs when it had to move it.
+void clampRect(Sprite& s, const std::string& file) {
+    const float w = static_cast<float>(s.texture->width()), h = static_cast<float>(s.texture->height());
+    Rect r = s.rect;
+    r.x = std::clamp(r.x, 0.0f, w);
+    r.y = std::clamp(r.y, 0.0f, h);
+    r.width = std::clamp(r.width, 0.0f, w - r.x);
+    r.height = std::clamp(r.height, 0.0f, h - r.y);
+    if (!(r == s.rect))
+        Log::error(file + ": sprite \"" + s.name + "\" lies outside its image; clamped");
+    s.rect = r;
+}
+
+std::shared_ptr<Sprite> wholeImage(const std::filesystem::path& png) {
+    auto tex = Texture::load(png);
+    if (!tex) return nullptr;
+    auto s = std::make_shared<Sprite>();
+    s->name = png.stem().string();
+    s->rect = {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    s->texture = std::move(tex);
+    return s;
+}
+
+std::vector<std::shared_ptr<Sprite>> loadSheet(const std::filesystem::path& file) {
+    if (file.extension() == ".png") {
+        auto s = wholeImage(file);
+        return s ? std::vector<std::shared_ptr<Sprite>>{s} : std::vector<std::shared_ptr<Sprite>>{};
+    }
+    return loadAtlas(file);
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Sprite>> loadAtlas(const std::filesystem::path& jsonFile) {
+    const std::string where = jsonFile.string();
+    auto text = fs::readText(jsonFile);
+    if (!text) {
+        Log::error("Atlas cannot be read: " + where);
+        return {};
+    }
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object() || !j.contains("image") || !j["image"].is_string() || !j.contains("sprites") ||
+        !j["sprites"].is_array()) {
+        Log::error("Atlas is not valid (needs \"image\" and a \"sprites\" list): " + where);
+        return {};
+    }
+    std::filesystem::path image = jsonFile.parent_path() / j["image"].get<std::string>();
+    if (!fs::isInside(jsonFile.parent_path(), image)) {
+        Log::error(where + ": image path leaves the atlas folder");
+        return {};
+    }
+    auto tex = Texture::load(image);
+    if (!tex) return {};
+    const float ppu = number(j, "pixelsPerUnit", Sprite::kDefaultPixelsPerUnit);
+    std::vector<std::shared_ptr<Sprite>> out;
+    for (const auto& e : j["sprites"]) {
+        if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) {
+            Log::error(where + ": a sprite entry without a name is skipped");
+            continue;
+        }
+        auto s = std::make_shared<Sprite>();
+        s->name = e["name"].get<std::string>();
+        s->texture = tex;
+        s->rect = {number(e, "x", 0), number(e, "y", 0), number(e, "w", 0), number(e, "h", 0)};
+        s->pixelsPerUnit = ppu > 0 ? ppu : Sprite::kDefaultPixelsPerUnit;
+        if (auto p = e.find("pivot"); p != e.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() &&
+                                      (*p)[1].is_number())
+            s->pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+        clampRect(*s, where);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+void registerSpriteLoader() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Resources::registerLoader<Sprite>(
+        kExtensions,
+        [](const std::filesystem::path& f, const std::string& path) -> std::shared_ptr<Sprite> {
+            auto all = loadSheet(f);
+            if (all.empty()) {
+                Log::error("Sprite sheet \"" + path + "\" holds no sprite");
+                return nullptr;
+            }
+            return all.front();
+        },
+        [](const std::filesystem::path& f, const std::string&) { return loadSheet(f); });
+}
+
+template <>
+ResourceTraits<Sprite>::Handle Resources::load<Sprite>(std::string_view path) {
+    registerSpriteLoader();
+    // A file of that name wins; otherwise the last part is a sprite's name inside the atlas before it.
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || resolve(path, kExtensions, false))
+        return std::static_pointer_cast<Sprite>(loadErased(typeid(Sprite), path));
+    const std::string_view atlas = path.substr(0, slash), name = path.substr(slash + 1);
+    for (auto& s : loadAll<Sprite>(atlas))
+        if (s->name == name) return s;
+    Log::error("Sprite \"" + std::string(name) + "\" not found in atlas \"" + std::string(atlas) + "\"");
+    return nullptr;
+}
+
+}  // namespace zv
