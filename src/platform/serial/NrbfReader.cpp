@@ -89,7 +89,9 @@ private:
         if (in_.u8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
             fail("not a serialization stream");
         rootId_ = in_.i32();
-        in_.i32();  // header id: -1 when the stream carries no remoting headers
+        // A formatter writes -1 when the stream carries no remoting headers; holding it to that
+        // makes every byte of the first block count, so a wrong cipher vector cannot slip by.
+        if (in_.i32() != headerIdNone) fail("stream with remoting headers");
         const std::int32_t major = in_.i32();
         const std::int32_t minor = in_.i32();
         if (major != majorVersion || minor != minorVersion)
