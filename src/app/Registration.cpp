@@ -5,6 +5,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/services/ServicesSystem.hpp"
 #include "platform/tween/TweenTypes.hpp"
+#include "state/StateTypes.hpp"
 
 namespace zv::app {
 
@@ -12,10 +13,12 @@ void registerAllTypes() {
     registerCoreTypes();
     registerDemoTypes();
     registerTweenTypes();
+    registerStateTypes();
 }
 
 void installSystems(Engine& engine) {
     installServices(engine);
+    installState(engine);
 }
 
 }  // namespace zv::app
