@@ -1,6 +1,5 @@
 // Following a path over time: plain state advanced by the caller's frame time, giving position and
-// direction each step. A scene-side follower keeps one per moving object and calls stop() on it when that
-// object's tweens are stopped.
+// direction each step. TweenRunner keeps one for each object moving along a path.
 #pragma once
 #include "platform/tween/CatmullRom.hpp"
 #include "platform/tween/Easing.hpp"

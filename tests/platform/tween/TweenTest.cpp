@@ -37,11 +37,12 @@ protected:
 
     // A path object placed in the live scene.
     TweenPath* addPath(const std::string& name, std::vector<Vec3> nodes, const std::string& objectName = "Percorso") {
-        auto* p = h.create(objectName)->addComponent<TweenPath>();
+        GameObject* go = h.create(objectName);
+        go->setActive(false);  // filled in before it enables, as a load does
+        auto* p = go->addComponent<TweenPath>();
         p->pathName = name;
         p->nodes = std::move(nodes);
-        p->setEnabled(false);  // fields are set after addComponent enabled it: enable again to register
-        p->setEnabled(true);
+        go->setActive(true);
         return p;
     }
 
