@@ -24,8 +24,6 @@ void setActiveGuarded(GameObject& go, bool active) {
     }
 }
 
-std::string textForm(const PoolEntry& e) { return e.instance ? e.instance->name() : "null"; }
-
 }  // namespace
 
 PoolEntry ObjectPool::create(const GameObject& templ, Vec3 position, Quat rotation) {
@@ -97,9 +95,9 @@ std::vector<ObjectPool::Key> ObjectPool::forgetDead() {
 
 void ObjectPool::DumpLists() const {
     Log::info("\tInactiveList");
-    for (const PoolEntry& e : inactiveList_) Log::info("\t\t" + textForm(e));
+    for (const PoolEntry& e : inactiveList_) Log::info("\t\t" + e.name());
     Log::info("\tActiveList");
-    for (const auto& [key, e] : activeList_) Log::info("\t\t" + textForm(e));
+    for (const auto& [key, e] : activeList_) Log::info("\t\t" + e.name());
 }
 
 }  // namespace zv

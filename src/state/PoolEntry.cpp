@@ -1,6 +1,7 @@
 #include "state/PoolEntry.hpp"
 
 #include <exception>
+#include <string>
 
 #include "platform/core/Log.hpp"
 
@@ -12,11 +13,13 @@ void PoolEntry::notify(void (IPoolable::*call)()) const {
         try {
             (p.poolable->*call)();
         } catch (const std::exception& e) {
-            Log::error("Pooled object " + instance->name() + ": a poolable component threw: " + e.what());
+            Log::error("Pooled object " + name() + ": a poolable component threw: " + e.what());
         } catch (...) {
-            Log::error("Pooled object " + instance->name() + ": a poolable component threw");
+            Log::error("Pooled object " + name() + ": a poolable component threw");
         }
     }
 }
+
+std::string PoolEntry::name() const { return instance ? instance->name() : std::string("null"); }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 // One pooled instance and the poolable components collected when it was created.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -27,6 +28,8 @@ struct PoolEntry {
     }
     // Calls OnSpawn or OnDespawn on every live poolable, in the order they were collected.
     void notify(void (IPoolable::*call)()) const;
+    // The instance's name, or "null" once it is gone.
+    std::string name() const;
 };
 
 }  // namespace zv
