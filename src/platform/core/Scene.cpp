@@ -27,6 +27,14 @@ struct Scene::RoutineEntry {
     bool dead = false;
 };
 
+struct Scene::PhaseGuard {
+    explicit PhaseGuard(Scene& s) : scene(s) { ++scene.iterating_; }
+    ~PhaseGuard() { --scene.iterating_; }
+    PhaseGuard(const PhaseGuard&) = delete;
+    PhaseGuard& operator=(const PhaseGuard&) = delete;
+    Scene& scene;
+};
+
 namespace {
 constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
@@ -197,6 +205,7 @@ void Scene::activateTree(GameObject& root) {
 // ---- frame phases ------------------------------------------------------------------------------
 
 void Scene::runStarts() {
+    PhaseGuard guard(*this);
     std::vector<Component*> queue;
     queue.swap(startQueue_);
     for (Component* c : queue) {
@@ -220,6 +229,7 @@ void forEachRunning(const std::vector<Component*>& list, Fn fn) {
 
 // started_ is private; the lambdas below are members' helpers.
 void Scene::runFixedUpdate() {
+    PhaseGuard guard(*this);
     std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
@@ -228,6 +238,7 @@ void Scene::runFixedUpdate() {
 }
 
 void Scene::runUpdate() {
+    PhaseGuard guard(*this);
     std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
@@ -236,6 +247,7 @@ void Scene::runUpdate() {
 }
 
 void Scene::runLateUpdate() {
+    PhaseGuard guard(*this);
     std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
@@ -244,6 +256,7 @@ void Scene::runLateUpdate() {
 }
 
 void Scene::runGui() {
+    PhaseGuard guard(*this);
     forEachRunning(behaviours_, [&](Component& c) { callSafely(c, &Component::onGui, "onGui"); });
 }
 
@@ -263,7 +276,7 @@ void Scene::addTimer(Component& owner, std::string_view method, float delay, flo
 void Scene::cancelTimers(const Component& owner, std::string_view method) {
     for (auto& t : timers_)
         if (t->owner == &owner && (method.empty() || t->method == method)) t->cancelled = true;
-    if (!inTimerPhase_) std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
+    if (iterating_ == 0) std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
 }
 
 bool Scene::hasTimer(const Component& owner, std::string_view method) const {
@@ -288,7 +301,8 @@ void Scene::runTimers() {
     for (auto& t : timers_)
         if (!t->cancelled && t->seq < seqLimit && t->due <= now) due.push_back(t.get());
     std::stable_sort(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->due < b->due; });
-    inTimerPhase_ = true;
+    {
+    PhaseGuard guard(*this);
     for (Timer* t : due) {
         // A repeating timer catches up when frames are longer than its period (bounded).
         for (int n = 0; n < 64 && !t->cancelled && t->due <= now; ++n) {
@@ -297,8 +311,8 @@ void Scene::runTimers() {
             invokeMethod(*t->owner, t->method);
         }
     }
-    inTimerPhase_ = false;
-    std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
+    }
+    if (iterating_ == 0) std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
 }
 
 // ---- routines ----------------------------------------------------------------------------------
@@ -398,6 +412,7 @@ bool Scene::waitOver(const RoutineEntry& e, bool endOfFrame) const {
 }
 
 void Scene::runRoutines() {
+    PhaseGuard guard(*this);
     std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& e = *routines_[i];
@@ -407,13 +422,16 @@ void Scene::runRoutines() {
 }
 
 void Scene::runEndOfFrameRoutines() {
-    std::size_t n = routines_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        RoutineEntry& e = *routines_[i];
-        if (e.dead || e.cancelled || e.running) continue;
-        if (waitOver(e, true)) resume(e);
+    {
+        PhaseGuard guard(*this);
+        std::size_t n = routines_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            RoutineEntry& e = *routines_[i];
+            if (e.dead || e.cancelled || e.running) continue;
+            if (waitOver(e, true)) resume(e);
+        }
     }
-    std::erase_if(routines_, [](const auto& e) { return e->dead; });
+    if (iterating_ == 0) std::erase_if(routines_, [](const auto& e) { return e->dead; });
 }
 
 // ---- destruction -------------------------------------------------------------------------------
@@ -445,6 +463,7 @@ void Scene::destroyComponentNow(Component& c) {
         std::erase(startQueue_, &c);
         c.startQueued_ = false;
     }
+    c.anchor()->target = nullptr;  // Refs read null from now on; the memory goes in sweep()
     deadComponents_ = true;
     if (c.slot_ != kNoSlot) {
         behaviours_[c.slot_] = nullptr;
@@ -466,6 +485,11 @@ void Scene::destroyObjectNow(GameObject& go) {
         for (Transform* k : g.transform_->children_) kill(k->gameObject());
     };
     kill(go);
+    std::function<void(GameObject&)> unlink = [&](GameObject& g) {
+        g.anchor()->target = nullptr;
+        for (Transform* k : g.transform_->children_) unlink(k->gameObject());
+    };
+    unlink(go);
     if (p) std::erase(p->children_, go.transform_);
     else rootRemoved(go);
     go.transform_->parent_ = nullptr;
@@ -473,6 +497,8 @@ void Scene::destroyObjectNow(GameObject& go) {
 }
 
 void Scene::sweep() {
+    // A phase may hold pointers into these lists and to the dead objects: free nothing until it ends.
+    if (iterating_ > 0) return;
     if (deadObjects_) {
         std::erase_if(objects_, [](const auto& o) { return o->dead_; });
         deadObjects_ = false;

@@ -59,7 +59,8 @@ public:
     // Deferred: the object (with its children) or component goes at the end of the frame, or after
     // `delay` seconds of scaled time.
     void destroy(Object* target, float delay = 0);
-    // At once (scene unload, tests). Not to be called on an object whose callback is running.
+    // At once (scene unload, tests). Not to be called on an object whose callback is running; other
+    // objects may be destroyed this way from any callback.
     void destroyImmediate(Object* target);
     // Marks a root object (and so its children) to survive scene loads.
     void keepOnLoad(GameObject& go);
@@ -134,7 +135,10 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     long nextTimerSeq_ = 1;
     long nextRoutineId_ = 1;
-    bool inTimerPhase_ = false;
+    // >0 while a frame phase walks behaviours_, timers_ or routines_: those lists are then only
+    // marked, and compacted once no phase is running.
+    int iterating_ = 0;
+    struct PhaseGuard;
 };
 
 }  // namespace zv
