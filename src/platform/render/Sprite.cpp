@@ -110,9 +110,14 @@ template <>
 ResourceTraits<Sprite>::Handle Resources::load<Sprite>(std::string_view path) {
     registerSpriteLoader();
     // A file of that name wins; otherwise the last part is a sprite's name inside the atlas before it.
+    // Both go through the sheet's cache, so a sheet is read once and its sprites are the same objects
+    // whichever way they are asked for.
     const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos || resolve(path, kExtensions, false))
-        return std::static_pointer_cast<Sprite>(loadErased(typeid(Sprite), path));
+    if (slash == std::string_view::npos || resolve(path, kExtensions, false)) {
+        auto all = loadAll<Sprite>(path);
+        if (all.empty()) Log::error("Sprite sheet \"" + std::string(path) + "\" holds no sprite");
+        return all.empty() ? nullptr : all.front();
+    }
     const std::string_view atlas = path.substr(0, slash), name = path.substr(slash + 1);
     for (auto& s : loadAll<Sprite>(atlas))
         if (s->name == name) return s;
