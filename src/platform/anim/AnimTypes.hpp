@@ -1,0 +1,6 @@
+// Registers Animator and the loaders of controllers and clips (JSON under assets/Resources).
+#pragma once
+
+namespace zv {
+void registerAnimTypes();
+}
