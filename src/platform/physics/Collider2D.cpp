@@ -124,6 +124,10 @@ void Collider2D::sync(PhysicsWorld& world) {
         builtScale_ = scale;
         build(world, rb);
     }
+    if (gameObject().layer() != builtLayer_) {  // the layer matrix decides pairs again
+        builtLayer_ = gameObject().layer();
+        for (b2Fixture* f : fixtures_) f->Refilter();
+    }
     if (!rb && ownBody_ && (pos != ownPos_ || angle != ownAngle_)) {
         ownBody_->SetTransform(b2Vec2(pos.x, pos.y), angle);
         ownPos_ = pos;

@@ -82,6 +82,7 @@ private:
     std::vector<b2Fixture*> fixtures_;
     bool dirty_ = true;
     bool warned_ = false;
+    int builtLayer_ = -1;
     // What the shapes were built from.
     Vec2 builtScale_;
     Vec2 builtRelPos_;

@@ -117,6 +117,8 @@ void PhysicsWorld::setIgnoreLayerCollision(int a, int b, bool ignore) {
         matrix_[a] |= 1u << b;
         matrix_[b] |= 1u << a;
     }
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
