@@ -91,7 +91,8 @@ struct Quat {
     bool isZero() const { return x == 0 && y == 0 && z == 0 && w == 0; }
     Quat operator*(Quat o) const;
     Vec3 operator*(Vec3 v) const;
-    bool operator==(const Quat& o) const { return dot(normalized(), o.normalized()) > 1.0f - 1e-6f; }
+    // Same rotation: q and -q turn alike, so the sign is ignored.
+    bool operator==(const Quat& o) const { return std::fabs(dot(normalized(), o.normalized())) > 1.0f - 1e-6f; }
 };
 
 struct Color {
