@@ -1,4 +1,4 @@
-// Drawing cost: 2,000 moving sprites through the offscreen (software) renderer at the game's
+// Drawing cost: 2,000 moving sprites (each turned about z, or all upright) through the offscreen (software) renderer at the game's
 // picture size, and the same frame on the null renderer (the logic side alone).
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 using namespace zv;
 
-void drawSprites(benchmark::State& state, RenderBackend backend) {
+void drawSprites(benchmark::State& state, RenderBackend backend, bool turned) {
     registerRenderTypes();
     Engine engine;
     RenderSystem& render = installRender(engine, {backend});
@@ -35,7 +35,7 @@ void drawSprites(benchmark::State& state, RenderBackend backend) {
     for (int i = 0; i < 2000; ++i) {
         GameObject* go = engine.scene().createObject("S");
         go->transform().setPosition({(i % 50) * 0.11f - 2.7f, (i / 50) * 0.25f - 4.9f, 0});
-        go->transform().setEulerAngles({0, 0, static_cast<float>(i)});
+        if (turned) go->transform().setEulerAngles({0, 0, static_cast<float>(i)});
         auto* sr = go->addComponent<SpriteRenderer>();
         sr->sprite = sheet[static_cast<std::size_t>(i) % sheet.size()];
         sr->sortingOrder = i % 7;
@@ -53,10 +53,12 @@ void drawSprites(benchmark::State& state, RenderBackend backend) {
     state.SetItemsProcessed(state.iterations() * 2000);
 }
 
-void BM_Sprites2000Offscreen(benchmark::State& s) { drawSprites(s, RenderBackend::Offscreen); }
-void BM_Sprites2000Null(benchmark::State& s) { drawSprites(s, RenderBackend::Null); }
+void BM_Sprites2000Offscreen(benchmark::State& s) { drawSprites(s, RenderBackend::Offscreen, true); }
+void BM_Sprites2000OffscreenUpright(benchmark::State& s) { drawSprites(s, RenderBackend::Offscreen, false); }
+void BM_Sprites2000Null(benchmark::State& s) { drawSprites(s, RenderBackend::Null, true); }
 
 BENCHMARK(BM_Sprites2000Offscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sprites2000OffscreenUpright)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites2000Null)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "app/Registration.hpp"
 
 #include "app/DemoSpinner.hpp"
+#include "platform/anim/AnimTypes.hpp"
+#include "platform/anim/AnimatorSystem.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/AudioTypes.hpp"
 #include "platform/core/CoreTypes.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/RenderTypes.hpp"
 #include "platform/services/ServicesSystem.hpp"
 #include "platform/tween/TweenTypes.hpp"
 #include "state/StateTypes.hpp"
@@ -14,11 +20,17 @@ void registerAllTypes() {
     registerDemoTypes();
     registerTweenTypes();
     registerStateTypes();
+    registerAudioTypes();
+    registerAnimTypes();
+    registerRenderTypes();
 }
 
 void installSystems(Engine& engine) {
     installServices(engine);
     installState(engine);
+    installAudio(engine, engine.options().headless);
+    installAnim(engine);
+    installRender(engine);
 }
 
 }  // namespace zv::app

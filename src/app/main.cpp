@@ -1,4 +1,6 @@
 // zelvane: command line, type registration, then a window run or a headless run.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,7 +11,31 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/data/SceneManager.hpp"
+#include "platform/render/RenderSystem.hpp"
 #include "platform/services/Services.hpp"
+
+namespace {
+
+// Window run: SDL events, one engine frame on the real clock, then a wait that holds the frame rate
+// the game asks for (Time::targetFrameRate, which scenes change). `frames` < 0 runs until quit.
+// Pointer and key events are not forwarded yet: the input module has no entry for SDL events.
+void runWindow(zv::Engine& engine, int frames) {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int n = 0; (frames < 0 || n < frames) && !engine.quitRequested(); ++n) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) engine.requestQuit();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        engine.frame(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq)));
+        last = now;
+        const double budget = 1.0 / std::max(1, zv::Time::targetFrameRate());
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace zv;
@@ -26,11 +52,18 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) Services::device().setDataFolder(options->dataDir);
 
     app::registerAllTypes();
+    // A screenshot is taken from the offscreen picture, so it always runs headless.
+    const bool wantWindow = !options->headless && options->screenshot.empty();
     EngineOptions eo;
     if (!options->assets.empty()) eo.assets = options->assets;
-    eo.headless = true;
-    if (!options->headless) Log::info("zelvane: no window backend in this build; running headless");
+    eo.headless = !wantWindow;
     Engine engine(eo);
+    RenderOptions ro;
+    ro.backend = wantWindow ? RenderBackend::Window
+                            : (options->screenshot.empty() ? RenderBackend::Null : RenderBackend::Offscreen);
+    RenderSystem& render = installRender(engine, ro);
+    const bool windowed = render.backend() == RenderBackend::Window;
+    if (wantWindow && !windowed) Log::info("zelvane: no window could be opened; running headless");
     app::installSystems(engine);
 
     std::string start = options->scene;
@@ -39,9 +72,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zelvane: cannot start scene \"%s\"\n", start.c_str());
         return 1;
     }
-    int frames = options->frames < 0 ? 600 : options->frames;
-    engine.runFrames(frames);
+    if (windowed) {
+        runWindow(engine, options->frames);
+    } else {
+        engine.runFrames(options->frames < 0 ? 600 : options->frames);
+    }
     std::printf("zelvane: ran %ld frames (%.2f s of game time) in scene \"%s\" with %zu objects\n",
                 Time::frameCount(), Time::time(), SceneManager::activeSceneName().c_str(), engine.scene().objectCount());
+    if (!options->screenshot.empty()) {
+        if (!render.saveScreenshot(options->screenshot)) return 1;
+        std::printf("zelvane: wrote %s\n", options->screenshot.c_str());
+    }
     return 0;
 }

@@ -97,11 +97,47 @@ SDL_Texture* SdlRenderDevice::upload(const Texture& texture, TextureVariant vari
     return t;
 }
 
+bool SdlRenderDevice::copyRectangle(SDL_Texture* t, const Texture& texture, const DeviceVertex (&v)[4]) {
+    for (int i = 1; i < 4; ++i)
+        if (!(v[i].color == v[0].color)) return false;
+    // The corners that hold the image's top-left, top-right and bottom-left texels.
+    float u0 = v[0].u, u1 = v[0].u, t0 = v[0].v, t1 = v[0].v;
+    for (const auto& p : v) u0 = std::min(u0, p.u), u1 = std::max(u1, p.u), t0 = std::min(t0, p.v), t1 = std::max(t1, p.v);
+    auto corner = [&](float u, float tv) -> const DeviceVertex* {
+        for (const auto& p : v)
+            if (p.u == u && p.v == tv) return &p;
+        return nullptr;
+    };
+    const DeviceVertex *a = corner(u0, t0), *b = corner(u1, t0), *d = corner(u0, t1);
+    if (!a || !b || !d) return false;
+    const float exX = b->x - a->x, exY = b->y - a->y, eyX = d->x - a->x, eyY = d->y - a->y;
+    const float w = std::sqrt(exX * exX + exY * exY), h = std::sqrt(eyX * eyX + eyY * eyY);
+    if (w < 1e-3f || h < 1e-3f) return true;  // seen edge-on: nothing shows
+    if (std::fabs(exX * eyX + exY * eyY) > 1e-3f * w * h) return false;  // sheared: not a rectangle
+    const bool mirrored = exX * eyY - exY * eyX < 0;
+    const double angle = std::atan2(-eyX, eyY) * 180.0 / 3.14159265358979323846;
+    const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
+                       static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((t1 - t0) * th))};
+    const float cx = (b->x + d->x) / 2, cy = (b->y + d->y) / 2;
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    const Color& c = v[0].color;
+    SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(t, channel(c.a));
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return true;
+}
+
 void SdlRenderDevice::drawQuad(const Texture& texture, TextureVariant variant, BlendMode blend,
                                const DeviceVertex (&v)[4]) {
     SDL_Texture* t = upload(texture, variant);
     if (!t) return;
     SDL_SetTextureBlendMode(t, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    // Rectangles (any turn about z, squashes about x or y alone) take the renderer's copy, which the
+    // software renderer does far faster than free triangles; the rest are drawn as geometry.
+    if (copyRectangle(t, texture, v)) return;
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
     SDL_Vertex sv[4];
     for (int i = 0; i < 4; ++i)
         sv[i] = {{v[i].x, v[i].y},

@@ -37,6 +37,8 @@ public:
 private:
     SdlRenderDevice(int w, int h) : w_(w), h_(h) {}
     SDL_Texture* upload(const Texture& texture, TextureVariant variant);
+    // Draws the quad as a turned, possibly mirrored rectangle copy; false when it is not one.
+    bool copyRectangle(SDL_Texture* t, const Texture& texture, const DeviceVertex (&v)[4]);
     // A copy of the last frame (the offscreen surface itself, or read back from a window).
     SDL_Surface* readBack() const;
 
