@@ -1,5 +1,6 @@
 #include "platform/core/Random.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -29,7 +30,11 @@ int RandomGenerator::range(int min, int maxExclusive) {
 
 float RandomGenerator::value() { return static_cast<float>(next() & 0x7FFFFF) / static_cast<float>(0x7FFFFF); }
 
-float RandomGenerator::range(float min, float max) { return min + (max - min) * value(); }
+float RandomGenerator::range(float min, float max) {
+    // The product can round past `max`; the ends are promised, so hold it inside.
+    float v = min + (max - min) * value();
+    return std::clamp(v, std::min(min, max), std::max(min, max));
+}
 
 Vec2 RandomGenerator::insideUnitCircle() {
     float a = range(0.0f, 2.0f * kPi);

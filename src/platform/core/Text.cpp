@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace zv::text {
 
@@ -19,19 +21,35 @@ Culture Culture::byName(std::string_view name) {
 
 namespace {
 
-// Digits of |v| rounded to `decimals` places, away from zero: {integer digits, fraction digits}.
+// Digits of |v| rounded to `decimals` places, halves away from zero: {integer digits, fraction digits}.
+// Like .NET's double formatting, the value is first taken to 15 significant digits, so that 2.675
+// (stored as 2.67499999...) shows as "2.68" and no digit is rounded twice (2.4996 with "0." is "2").
 std::pair<std::string, std::string> roundedDigits(double v, int decimals) {
+    if (std::isnan(v)) return {"NaN", ""};
     v = std::fabs(v);
+    if (std::isinf(v)) return {"Infinity", ""};
     decimals = std::clamp(decimals, 0, 15);
     char buf[512];
-    // Print with extra precision, then round the decimal string by hand (half away from zero).
-    std::snprintf(buf, sizeof buf, "%.*f", decimals + 3, v);
-    std::string s(buf);
-    std::size_t dot = s.find('.');
-    std::string ip = s.substr(0, dot), fp = dot == std::string::npos ? "" : s.substr(dot + 1);
-    std::string keep = fp.substr(0, static_cast<std::size_t>(decimals));
-    bool up = fp.size() > static_cast<std::size_t>(decimals) && fp[static_cast<std::size_t>(decimals)] >= '5';
-    std::string digits = ip + keep;
+    std::string all;  // decimal digits with the point after the first `point` of them
+    int point = 0;
+    if (v == std::floor(v) && v < 1e300) {
+        std::snprintf(buf, sizeof buf, "%.0f", v);  // whole numbers exactly
+        all = buf;
+        point = static_cast<int>(all.size());
+    } else {
+        std::snprintf(buf, sizeof buf, "%.14e", v);  // d.dddddddddddddde+XX
+        const char* e = std::strchr(buf, 'e');
+        all = std::string(1, buf[0]) + std::string(buf + 2, static_cast<std::size_t>(e - (buf + 2)));
+        point = std::atoi(e + 1) + 1;
+        if (point <= 0) {
+            all.insert(0, static_cast<std::size_t>(-point), '0');
+            point = 0;
+        }
+    }
+    std::size_t keep = static_cast<std::size_t>(point + decimals);
+    if (all.size() < keep + 1) all.append(keep + 1 - all.size(), '0');
+    std::string digits = all.substr(0, keep);
+    bool up = all[keep] >= '5';
     if (up) {
         int i = static_cast<int>(digits.size()) - 1;
         for (; i >= 0; --i) {
