@@ -69,6 +69,7 @@ std::pair<std::string, std::string> roundedDigits(double v, int decimals) {
 }
 
 std::string group(const std::string& digits, const std::string& sep) {
+    if (!digits.empty() && !std::isdigit(static_cast<unsigned char>(digits[0]))) return digits;  // NaN, Infinity
     std::string out;
     int n = static_cast<int>(digits.size());
     for (int i = 0; i < n; ++i) {
