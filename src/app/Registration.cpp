@@ -7,6 +7,9 @@
 #include "platform/audio/AudioTypes.hpp"
 #include "platform/core/CoreTypes.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/physics/PhysicsTypes.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/RenderTypes.hpp"
 #include "platform/services/ServicesSystem.hpp"
@@ -23,6 +26,7 @@ void registerAllTypes() {
     registerAudioTypes();
     registerAnimTypes();
     registerRenderTypes();
+    registerPhysicsTypes();
 }
 
 void installSystems(Engine& engine) {
@@ -31,6 +35,8 @@ void installSystems(Engine& engine) {
     installAudio(engine, engine.options().headless);
     installAnim(engine);
     installRender(engine);
+    installPhysics(engine);
+    installInput(engine);
 }
 
 }  // namespace zv::app
