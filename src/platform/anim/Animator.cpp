@@ -85,12 +85,6 @@ void Animator::enter(int layer, int state, float normalizedTime) {
     l.state = state;
     l.time = normalizedTime;
     l.fresh = true;
-    auto& b = l.bindings[state];
-    if (!b) {
-        b.emplace();
-        if (const AnimationClip* clip = controller_->layers[layer].states[state].clip.get())
-            for (const AnimationCurve& c : clip->curves) b->emplace_back(gameObject(), c, clip->name);
-    }
 }
 
 void Animator::play(std::string_view state, int layer, float normalizedTime) {
@@ -125,7 +119,14 @@ void Animator::pose(int layer) {
     float len = clipLength(*st);
     float frac = st->loop ? l.time - std::floor(l.time) : std::clamp(l.time, 0.0f, 1.0f);
     float t = (speed * st->speed < 0 ? 1 - frac : frac) * len;
-    for (CurveBinding& b : *l.bindings[l.state]) b.apply(t, l.weight);
+    // Bound on the first pose, not on entry: a controller read from a template is set before the
+    // object's children exist.
+    auto& bindings = l.bindings[l.state];
+    if (!bindings) {
+        bindings.emplace();
+        for (const AnimationCurve& c : st->clip->curves) bindings->emplace_back(gameObject(), c, st->clip->name);
+    }
+    for (CurveBinding& b : *bindings) b.apply(t, l.weight);
 }
 
 bool Animator::canGo(const AnimatorTransition& t, const AnimatorState& st, float before, float after, bool fresh) const {

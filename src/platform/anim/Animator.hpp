@@ -82,7 +82,7 @@ private:
         float time = 0;      // normalized
         bool fresh = true;   // nothing played yet in this state: its start is still ahead
         float weight = 1;
-        std::vector<std::optional<std::vector<CurveBinding>>> bindings;  // per state, on first entry
+        std::vector<std::optional<std::vector<CurveBinding>>> bindings;  // per state, on its first pose
     };
     void reset();
     void enter(int layer, int state, float normalizedTime);
