@@ -61,7 +61,7 @@ public:
         FieldInfo f;
         f.name = name;
         f.read = [member, name](Component& c, const Json& j, LoadContext& ctx) {
-            ctx.field = name;
+            if (ctx.field.empty()) ctx.field = name;  // callers that name it themselves keep theirs
             FieldTraits<F>::read(static_cast<T&>(c).*member, j, ctx);
         };
         f.write = [member](const Component& c) { return FieldTraits<F>::write(static_cast<const T&>(c).*member); };
@@ -80,7 +80,7 @@ public:
         FieldInfo f;
         f.name = name;
         f.read = [getter, setter, name](Component& c, const Json& j, LoadContext& ctx) {
-            ctx.field = name;
+            if (ctx.field.empty()) ctx.field = name;
             F v = (static_cast<T&>(c).*getter)();
             FieldTraits<F>::read(v, j, ctx);
             (static_cast<T&>(c).*setter)(v);

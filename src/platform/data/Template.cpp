@@ -1,6 +1,7 @@
 #include "platform/data/Template.hpp"
 
 #include <map>
+#include <set>
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/FileSystem.hpp"
@@ -219,13 +220,16 @@ GameObject* Resources::load<GameObject>(std::string_view path) {
         Transform* t = root->transform().find(p);
         return t ? &t->gameObject() : nullptr;
     };
-    cache[key] = nullptr;  // a template that includes itself fails instead of recursing
-    root = data::buildNode(doc, store, nullptr, ctx);
-    data::resolveFixups(ctx);
-    if (!root) {
-        cache.erase(key);
+    // A template that includes itself (directly or through others) fails instead of recursing.
+    static std::set<std::string> loading;
+    if (!loading.insert(key).second) {
+        Log::error(file->string() + ": template \"" + key + "\" includes itself");
         return nullptr;
     }
+    root = data::buildNode(doc, store, nullptr, ctx);
+    data::resolveFixups(ctx);
+    loading.erase(key);
+    if (!root) return nullptr;
     cache[key] = root;
     return root;
 }
