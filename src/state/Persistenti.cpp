@@ -130,6 +130,11 @@ std::int32_t Persistenti::livelloDaScena(std::string_view nomeScena) const {
     return numero;
 }
 
+Persistenti::ImpostazioniSviluppo Persistenti::sviluppo() const {
+    if (!ModalitaDebug) return {};
+    return {vaiAlBoss, mostraTuttiPianeti, partidaPos};
+}
+
 void Persistenti::aggiornaLivelloCorrente(std::string_view nomeScena) { Livellooo = livelloDaScena(nomeScena); }
 
 void Persistenti::salvaRisultatoPianeta() {

@@ -131,6 +131,16 @@ public:
     std::int32_t livelloDaScena(std::string_view nomeScena) const;
     void aggiornaLivelloCorrente(std::string_view nomeScena);
 
+    // The developer settings as they take effect: all off (false, false, 0) unless `ModalitaDebug`
+    // is set. Every reader goes through this, never through the raw members, so a record that
+    // still carries developer settings from a debug session plays normally.
+    struct ImpostazioniSviluppo {
+        bool vaiAlBoss = false;
+        bool mostraTuttiPianeti = false;
+        float partidaPos = 0.0f;
+    };
+    ImpostazioniSviluppo sviluppo() const;
+
     // Moves the temporary result into entry `Livellooo` and empties it.
     void salvaRisultatoPianeta();
     // Level start: clears the temporary counters, score and time (not Attivo, not Medaglie).

@@ -2,8 +2,13 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/TypeRegistry.hpp"
+#include "state/AttivazioneAds.hpp"
+#include "state/DichiarazionePersistenti.hpp"
+#include "state/ModalitàDebug.hpp"
 #include "state/ObjectPoolSystem.hpp"
 #include "state/PoolableComponent.hpp"
+#include "state/ResettaProfiloSeVersPiuVecchia.hpp"
+#include "state/memAvviiLivelli.hpp"
 
 namespace zv {
 
@@ -11,6 +16,15 @@ void registerStateTypes() {
     auto& r = TypeRegistry::instance();
     if (r.find<PoolableComponent>()) return;
     r.add<PoolableComponent>("PoolableComponent");
+    r.add<DichiarazionePersistenti>("DichiarazionePersistenti").field("accessoAllAvvio", &DichiarazionePersistenti::accessoAllAvvio);
+    r.add<memAvviiLivelli>("memAvviiLivelli");
+    r.add<ResettaProfiloSeVersPiuVecchia>("ResettaProfiloSeVersPiuVecchia")
+        .field("attivo", &ResettaProfiloSeVersPiuVecchia::attivo)
+        .field("versioneRiferimento", &ResettaProfiloSeVersPiuVecchia::versioneRiferimento);
+    r.add<ModalitàDebug>("ModalitàDebug").field("attiva", &ModalitàDebug::attiva).field("partenza", &ModalitàDebug::partenza);
+    r.add<AttivazioneAds>("AttivazioneAds")
+        .field("attivate", &AttivazioneAds::attivate)
+        .field("attivateAncheSePay", &AttivazioneAds::attivateAncheSePay);
 }
 
 void installState(Engine& engine) { ObjectPoolSystem::installSceneHook(engine); }
