@@ -10,6 +10,7 @@
 #include "platform/input/InputSystem.hpp"
 #include "platform/physics/PhysicsTypes.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/particles/ParticleTypes.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/RenderTypes.hpp"
 #include "platform/services/ServicesSystem.hpp"
@@ -26,6 +27,7 @@ void registerAllTypes() {
     registerAudioTypes();
     registerAnimTypes();
     registerRenderTypes();
+    registerParticleTypes();
     registerPhysicsTypes();
 }
 

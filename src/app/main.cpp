@@ -11,21 +11,21 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/data/SceneManager.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/services/Services.hpp"
 
 namespace {
 
-// Window run: SDL events, one engine frame on the real clock, then a wait that holds the frame rate
-// the game asks for (Time::targetFrameRate, which scenes change). `frames` < 0 runs until quit.
-// Pointer and key events are not forwarded yet: the input module has no entry for SDL events.
+// Window run: one engine frame on the real clock (the input system polls the window's events at
+// the start of it), then a wait that holds the frame rate the game asks for (Time::targetFrameRate,
+// which scenes change). `frames` < 0 runs until the window is closed.
 void runWindow(zv::Engine& engine, int frames) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-    for (int n = 0; (frames < 0 || n < frames) && !engine.quitRequested(); ++n) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (e.type == SDL_QUIT) engine.requestQuit();
+    for (int n = 0; (frames < 0 || n < frames) && !engine.quitRequested() && !zv::Input::quitRequested(); ++n) {
         const Uint64 now = SDL_GetPerformanceCounter();
         engine.frame(static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq)));
         last = now;
@@ -33,6 +33,18 @@ void runWindow(zv::Engine& engine, int frames) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
+}
+
+// Pointer positions: the letterboxing renderer already hands mouse events over in logical pixels
+// (y down), so only y is flipped; the main camera turns screen pixels into world points.
+void connectInput(zv::Engine& engine) {
+    using namespace zv;
+    if (auto* input = engine.system<InputSystem>())
+        input->setWindowToScreen([](Vec2 p, SDL_Window*) { return Vec2{p.x, static_cast<float>(Screen::height()) - p.y}; });
+    Input::setScreenToWorld([](Vec2 s) {
+        Camera* cam = Camera::main();
+        return cam ? cam->screenToWorldPoint(s).xy() : s;
+    });
 }
 
 }  // namespace
@@ -65,6 +77,7 @@ int main(int argc, char** argv) {
     const bool windowed = render.backend() == RenderBackend::Window;
     if (wantWindow && !windowed) Log::info("zelvane: no window could be opened; running headless");
     app::installSystems(engine);
+    connectInput(engine);
 
     std::string start = options->scene;
     if (start.empty() && !SceneManager::buildScenes().empty()) start = SceneManager::buildScenes().front();
