@@ -39,12 +39,11 @@ std::pair<std::string, std::string> roundedDigits(double v, int decimals) {
     } else {
         std::snprintf(buf, sizeof buf, "%.14e", v);  // d.dddddddddddddde+XX
         const char* e = std::strchr(buf, 'e');
-        all = std::string(1, buf[0]) + std::string(buf + 2, static_cast<std::size_t>(e - (buf + 2)));
         point = std::atoi(e + 1) + 1;
-        if (point <= 0) {
-            all.insert(0, static_cast<std::size_t>(-point), '0');
-            point = 0;
-        }
+        all.assign(static_cast<std::size_t>(point < 0 ? -point : 0), '0');
+        all += buf[0];
+        all.append(buf + 2, static_cast<std::size_t>(e - (buf + 2)));
+        point = std::max(point, 0);
     }
     std::size_t keep = static_cast<std::size_t>(point + decimals);
     if (all.size() < keep + 1) all.append(keep + 1 - all.size(), '0');
@@ -93,14 +92,14 @@ std::string standard(double v, char kind, int precision, const Culture& c, bool 
             int d = precision < 0 ? 2 : precision;
             auto [ip, fp] = roundedDigits(v, d);
             if (allZero(ip, fp)) sign.clear();
-            if (ip.empty()) ip = "0";
+            if (ip.empty()) ip.push_back('0');
             std::string s = kind == 'N' ? group(ip, c.group) : ip;
             if (!fp.empty()) s += c.decimal + fp;
             return sign + s;
         }
         case 'D': {
             auto [ip, fp] = roundedDigits(v, 0);
-            if (ip.empty()) ip = "0";
+            if (ip.empty()) ip.push_back('0');
             while (static_cast<int>(ip.size()) < precision) ip.insert(ip.begin(), '0');
             if (ip.find_first_not_of('0') == std::string::npos) sign.clear();
             return sign + ip;
@@ -158,7 +157,11 @@ std::string custom(double v, std::string_view pattern, const Culture& c) {
             if (ch != ',' && ch != '.' && ch != '\'' && ch != '"') out += ch;
         return out;
     };
-    return (v < 0 && !zero ? "-" : "") + literal(prefix) + body + literal(suffix);
+    std::string out = v < 0 && !zero ? "-" : "";
+    out += literal(prefix);
+    out += body;
+    out += literal(suffix);
+    return out;
 }
 
 bool isStandard(std::string_view spec, char& kind, int& precision) {
