@@ -14,6 +14,8 @@
 // the share of particles that arrive. The messages go, after the whole system has moved, first to
 // the hit object (with this system's object as the argument), then to this system's object (with
 // the hit object); collisionEvents(other) lists that frame's hits on `other`.
+// In data enums are integers: shape 0 cone, 1 circle, 2 box; simulationSpace 0 local, 1 world;
+// ranges are [min, max] or one number; bursts are {"time": s, "count": n}.
 #pragma once
 #include <memory>
 #include <vector>
