@@ -1,0 +1,20 @@
+#include "platform/tilemap/TilemapTypes.hpp"
+
+#include "platform/core/TypeRegistry.hpp"
+#include "platform/tilemap/MapProperties.hpp"
+#include "platform/tilemap/TileMapInfo.hpp"
+
+namespace zv {
+
+void registerTilemapTypes() {
+    auto& r = TypeRegistry::instance();
+    if (r.find<TileMapInfo>()) return;
+    r.add<TileMapInfo>("TileMapInfo")
+        .field("tileWidth", &TileMapInfo::tileWidth)
+        .field("tileHeight", &TileMapInfo::tileHeight)
+        .field("width", &TileMapInfo::width)
+        .field("height", &TileMapInfo::height);
+    r.add<MapProperties>("MapProperties").field("names", &MapProperties::names).field("values", &MapProperties::values);
+}
+
+}  // namespace zv
