@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/TypeRegistry.hpp"
+#include "state/ApplicaAnimazione.hpp"
 #include "state/AttivazioneAds.hpp"
 #include "state/DichiarazionePersistenti.hpp"
 #include "state/ModalitàDebug.hpp"
@@ -25,6 +26,16 @@ void registerStateTypes() {
     r.add<AttivazioneAds>("AttivazioneAds")
         .field("attivate", &AttivazioneAds::attivate)
         .field("attivateAncheSePay", &AttivazioneAds::attivateAncheSePay);
+    r.add<ApplicaAnimazione>("ApplicaAnimazione")
+        .field("attivaAQuota", &ApplicaAnimazione::attivaAQuota)
+        .field("quota", &ApplicaAnimazione::quota)
+        .field("statoPredefinito", &ApplicaAnimazione::statoPredefinito)
+        .field("intervalloControllo", &ApplicaAnimazione::intervalloControllo)
+        .field("nonInInfinito", &ApplicaAnimazione::nonInInfinito)
+        .field("avviaAllAbilitazione", &ApplicaAnimazione::avviaAllAbilitazione)
+        .method("DisattivaAnimator", &ApplicaAnimazione::DisattivaAnimator)
+        .method("NascondiOggetto", &ApplicaAnimazione::NascondiOggetto)
+        .method("MostraOggetto", &ApplicaAnimazione::MostraOggetto);
 }
 
 void installState(Engine& engine) { ObjectPoolSystem::installSceneHook(engine); }
