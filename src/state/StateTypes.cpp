@@ -4,6 +4,7 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "state/ApplicaAnimazione.hpp"
 #include "state/AttivazioneAds.hpp"
+#include "state/DatiPersonalizzatiTile.hpp"
 #include "state/DichiarazionePersistenti.hpp"
 #include "state/ModalitàDebug.hpp"
 #include "state/ObjectPoolSystem.hpp"
@@ -36,6 +37,18 @@ void registerStateTypes() {
         .method("DisattivaAnimator", &ApplicaAnimazione::DisattivaAnimator)
         .method("NascondiOggetto", &ApplicaAnimazione::NascondiOggetto)
         .method("MostraOggetto", &ApplicaAnimazione::MostraOggetto);
+    r.add<DatiPersonalizzatiTile>("DatiPersonalizzatiTile")
+        .field("attivo", &DatiPersonalizzatiTile::attivo)
+        .field("velocita", &DatiPersonalizzatiTile::velocita)
+        .field("velocitaMassima", &DatiPersonalizzatiTile::velocitaMassima)
+        .field("sprite", &DatiPersonalizzatiTile::sprite)
+        .field("vita", &DatiPersonalizzatiTile::vita)
+        .field("danno", &DatiPersonalizzatiTile::danno)
+        .field("puntiMorte", &DatiPersonalizzatiTile::puntiMorte)
+        .field("puntiColpo", &DatiPersonalizzatiTile::puntiColpo)
+        .field("dropMin", &DatiPersonalizzatiTile::dropMin)
+        .field("dropMax", &DatiPersonalizzatiTile::dropMax)
+        .field("quantita", &DatiPersonalizzatiTile::quantita);
 }
 
 void installState(Engine& engine) { ObjectPoolSystem::installSceneHook(engine); }
