@@ -15,6 +15,8 @@
 #include "platform/render/RenderTypes.hpp"
 #include "platform/services/ServicesSystem.hpp"
 #include "platform/tween/TweenTypes.hpp"
+#include "fx/FxTypes.hpp"
+#include "platform/tilemap/TilemapTypes.hpp"
 #include "state/StateTypes.hpp"
 
 namespace zv::app {
@@ -29,6 +31,8 @@ void registerAllTypes() {
     registerRenderTypes();
     registerParticleTypes();
     registerPhysicsTypes();
+    registerTilemapTypes();
+    registerFxTypes();
 }
 
 void installSystems(Engine& engine) {
