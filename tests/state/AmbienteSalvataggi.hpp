@@ -1,0 +1,89 @@
+// What the save manager's tests share: an empty data folder for the services, a device whose
+// system language the test chooses, the test sheets for the localization, and a Play Games
+// client that counts sign-ins and answers, on the next frame, as told.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/localization/Localization.hpp"
+#include "platform/services/Services.hpp"
+#include "state/SalvataggioFile.hpp"
+#include "support/Harness.hpp"
+
+namespace zv::test {
+
+class PlayGamesDiProva final : public PlayGamesClient {
+public:
+    bool riesce = true;  // the answer sign-ins get
+    int accessi = 0;     // sign-ins asked for
+
+    void configure() override {}
+    void activate() override { attivo_ = true; }
+    bool isActive() const override { return attivo_; }
+    bool isAuthenticated() const override { return dentro_; }
+    void authenticate(ResultCallback done) override {
+        ++accessi;
+        dentro_ = riesce;
+        Services::mainThread().post([done, ok = riesce] { done(ok); });
+    }
+    void signOut() override { dentro_ = false; }
+    void reportScore(std::string_view, std::int64_t, ResultCallback) override {}
+    void reportProgress(std::string_view, double, ResultCallback) override {}
+    void showAchievements() override {}
+    void showLeaderboards() override {}
+    PlayGamesScreen requestedScreen() const override { return PlayGamesScreen::None; }
+    void closeScreen() override {}
+    std::vector<AchievementStatus> achievements() const override { return {}; }
+    std::vector<LeaderboardStatus> leaderboards() const override { return {}; }
+
+private:
+    bool attivo_ = false;
+    bool dentro_ = false;
+};
+
+class AmbienteSalvataggi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Services::reset();
+        usaLinguaDiSistema(std::nullopt);
+        auto client = std::make_unique<PlayGamesDiProva>();
+        playGames = client.get();
+        Services::replacePlayGames(std::move(client));
+        Localization::resetInstance();
+        Localization::instance().setFolder(fixtures() / "localization");
+    }
+    void TearDown() override {
+        Services::reset();
+        Localization::resetInstance();
+        SalvataggioFile::impostaCartellaApplicazione({});
+    }
+
+    // A new device whose LANG is `lang` (nullopt: unset), on this test's data folder.
+    void usaLinguaDiSistema(std::optional<std::string> lang) {
+        Services::replaceDevice(std::make_unique<DeviceInfo>([lang](const char* nome) -> std::optional<std::string> {
+            if (std::string_view(nome) == "LANG") return lang;
+            return std::nullopt;
+        }));
+        Services::device().setDataFolder(dati.path());
+    }
+
+    fs::Path file() const { return dati.path() / "dati.data"; }
+    std::string chiave() { return Services::device().uniqueIdentifier(); }
+    // The record in the file as the game reads it; fails the test when it does not read.
+    Persistenti suFile() {
+        auto r = SalvataggioFile::Carica("dati.data", dati.path(), chiave(), false);
+        EXPECT_TRUE(r.ok()) << r.messaggio;
+        return r.record.value_or(Persistenti{});
+    }
+    void scriviCifrato(const Persistenti& p) {
+        ASSERT_TRUE(SalvataggioFile::Salva("dati.data", p, dati.path(), chiave(), false).ok());
+    }
+
+    TempFolder dati;
+    PlayGamesDiProva* playGames = nullptr;
+};
+
+}  // namespace zv::test
