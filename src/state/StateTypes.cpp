@@ -4,6 +4,7 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "state/ApplicaAnimazione.hpp"
 #include "state/AttivazioneAds.hpp"
+#include "state/CensimentoElementi.hpp"
 #include "state/DatiPersonalizzatiTile.hpp"
 #include "state/DichiarazionePersistenti.hpp"
 #include "state/ModalitàDebug.hpp"
@@ -37,6 +38,11 @@ void registerStateTypes() {
         .method("DisattivaAnimator", &ApplicaAnimazione::DisattivaAnimator)
         .method("NascondiOggetto", &ApplicaAnimazione::NascondiOggetto)
         .method("MostraOggetto", &ApplicaAnimazione::MostraOggetto);
+    r.add<CensimentoElementi>("CensimentoElementi")
+        .field("apriFile", &CensimentoElementi::apriFile)
+        .field("percorsoCsv", &CensimentoElementi::percorsoCsv)
+        .field("cartellaElementi", &CensimentoElementi::cartellaElementi)
+        .field("mappe", &CensimentoElementi::mappe);
     r.add<DatiPersonalizzatiTile>("DatiPersonalizzatiTile")
         .field("attivo", &DatiPersonalizzatiTile::attivo)
         .field("velocita", &DatiPersonalizzatiTile::velocita)
