@@ -212,7 +212,7 @@ TEST(Persistenti, ResettingEverythingKeepsLanguageFontsShipAndSignIn) {
     p.timeUltimoAds = {637000000000000000, 1};
     p.RiproponiRisultati = p.PrimoAvvio = false;
     p.Lingua = 4;
-    p.linguaggiEFont.push_back({.lingua = "Française", .size = 30});
+    p.linguaggiEFont.push_back({.lingua = "Française", .font = std::nullopt, .size = 30});
     p.modelloAstronave = 2;
     p.LoggatoGplay = p.GplayGiaChiesto = true;
     p.volumeMusiche = 0.3f;

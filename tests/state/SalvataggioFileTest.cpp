@@ -367,7 +367,9 @@ TEST_F(SalvataggioFileTest, MutatedStreamsDecodeOrFailCleanly) {
         ASSERT_TRUE(fs::writeAtomic(cartella / "dati.data", muta(cifrato)));
         const auto letto = carica(chiave32);
         EXPECT_EQ(letto.ok(), letto.record.has_value());
-        if (!letto.ok()) EXPECT_EQ(letto.esito, Esito::DatiNonValidi);
+        if (!letto.ok()) {
+            EXPECT_EQ(letto.esito, Esito::DatiNonValidi);
+        }
     }
     EXPECT_LT(decodificati, 5000);
 }
