@@ -1,0 +1,281 @@
+#include "platform/ui/UiSystem.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Font.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/Gui.hpp"
+#include "platform/ui/HorizontalLayoutGroup.hpp"
+#include "platform/ui/RectTransform.hpp"
+
+namespace zv {
+namespace {
+
+UiSystem* g_current = nullptr;
+constexpr float kDragThreshold = 10;
+
+// Depth first, in hierarchy order, over the active objects of a canvas tree.
+template <class Fn>
+void walk(GameObject& go, Fn&& fn) {
+    if (!go.activeInHierarchy()) return;
+    fn(go);
+    for (Transform* c : go.transform().children()) walk(c->gameObject(), fn);
+}
+
+// The canvas's world space to screen pixels (y up).
+std::optional<Vec2> toScreen(const Canvas& canvas, Vec3 world) {
+    if (!canvas.isWorldSpace()) return world.xy();
+    const Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    return cam->worldToScreenPoint(world).xy();
+}
+
+PointerHandler* handlerFor(GameObject* from, int kind) {
+    for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
+        for (Component* c : t->gameObject().getComponents<Component>())
+            if (auto* h = dynamic_cast<PointerHandler*>(c); h && c->isActiveAndEnabled() && (h->pointerEvents() & kind))
+                return h;
+    return nullptr;
+}
+
+GameObject* ownerOf(PointerHandler* h) { return h ? &dynamic_cast<Component*>(h)->gameObject() : nullptr; }
+
+std::shared_ptr<Texture> whiteTexture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    return Texture::fromSurface(s, "ui white");
+}
+
+}  // namespace
+
+UiSystem::UiSystem() { g_current = this; }
+UiSystem::~UiSystem() {
+    if (g_current == this) g_current = nullptr;
+}
+UiSystem* UiSystem::current() { return g_current; }
+
+std::vector<Canvas*> UiSystem::sortedCanvases() {
+    std::vector<Canvas*> out;
+    for (const auto& e : Canvas::active().entries())
+        if (e.item->isActiveAndEnabled() && e.item->isRootCanvas()) out.push_back(e.item);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->isWorldSpace() != b->isWorldSpace()) return a->isWorldSpace();
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return out;
+}
+
+void UiSystem::layout() {
+    for (Canvas* c : sortedCanvases()) {
+        c->updateRoot();
+        walk(c->gameObject(), [](GameObject& go) {
+            if (auto* rt = go.getComponent<RectTransform>()) rt->applyLayout();
+            if (auto* group = go.getComponent<HorizontalLayoutGroup>(); group && group->isActiveAndEnabled())
+                group->arrange();
+        });
+    }
+}
+
+std::optional<Vec2> UiSystem::screenToLocal(const RectTransform& rect, Vec2 screen) {
+    const Canvas* canvas = canvasOf(rect);
+    Vec3 world{screen.x, screen.y, 0};
+    if (canvas && canvas->isWorldSpace()) {
+        const Camera* cam = Camera::main();
+        if (!cam) return std::nullopt;
+        world = cam->screenToWorldPoint({screen.x, screen.y, 0});
+        world.z = rect.transform().position().z;
+    }
+    return rect.transform().inverseTransformPoint(world).xy();
+}
+
+Graphic* UiSystem::raycast(Vec2 screen) {
+    auto canvases = sortedCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Graphic* top = nullptr;
+        walk((*it)->gameObject(), [&](GameObject& go) {
+            for (Graphic* g : go.getComponents<Graphic>()) {
+                if (!g->raycastTarget || !g->isActiveAndEnabled() || !g->rectTransform()) continue;
+                if (auto local = screenToLocal(*g->rectTransform(), screen); local && g->hitTest(*local)) top = g;
+            }
+        });
+        if (top) return top;
+    }
+    return nullptr;
+}
+
+bool UiSystem::isPointerOverUI() { return isPointerOverUI(Input::mousePosition()); }
+
+bool UiSystem::isPointerOverUI(Vec2 screen) { return g_current && g_current->raycast(screen) != nullptr; }
+
+void UiSystem::beginFrame() {
+    layout();
+    dispatchPointer();
+}
+
+void UiSystem::dispatchPointer() {
+    PointerEventData ev;
+    ev.position = Input::mousePosition();
+    ev.delta = ev.position - lastPosition_;
+    ev.pressPosition = pressPosition_;
+    lastPosition_ = ev.position;
+
+    Graphic* hit = raycast(ev.position);
+    GameObject* hitObject = hit ? &hit->gameObject() : nullptr;
+
+    // Hover: exit the old target's handler, enter the new one's.
+    GameObject* enterObj = ownerOf(handlerFor(hitObject, PointerHandler::Enter | PointerHandler::Exit));
+    if (enterObj != hovered_.get()) {
+        if (auto* h = handlerFor(hovered_.get(), PointerHandler::Exit)) h->onPointerExit(ev);
+        hovered_ = enterObj;
+        if (auto* h = handlerFor(enterObj, PointerHandler::Enter)) h->onPointerEnter(ev);
+    }
+
+    if (Input::getMouseButtonDown(0)) {
+        pressPosition_ = ev.pressPosition = ev.position;
+        dragStarted_ = false;
+        PointerHandler* down = handlerFor(hitObject, PointerHandler::Down);
+        PointerHandler* click = handlerFor(hitObject, PointerHandler::Click);
+        pressed_ = ownerOf(down ? down : click);
+        clickTarget_ = ownerOf(click);
+        dragging_ = ownerOf(handlerFor(hitObject, PointerHandler::BeginDrag | PointerHandler::Drag));
+        if (down) down->onPointerDown(ev);
+    } else if (Input::getMouseButton(0) && dragging_) {
+        if (!dragStarted_ && Vec2::distance(ev.position, pressPosition_) >= kDragThreshold) {
+            dragStarted_ = true;
+            if (dragging_.get() != pressed_.get()) {
+                // Another object takes the gesture: the press is cancelled and will not click.
+                if (auto* h = handlerFor(pressed_.get(), PointerHandler::Up)) h->onPointerUp(ev);
+                pressed_.reset();
+                clickTarget_.reset();
+            }
+            if (auto* h = handlerFor(dragging_.get(), PointerHandler::BeginDrag)) h->onBeginDrag(ev);
+        }
+        if (dragStarted_ && ev.delta != Vec2{})
+            if (auto* h = handlerFor(dragging_.get(), PointerHandler::Drag)) h->onDrag(ev);
+    }
+
+    if (Input::getMouseButtonUp(0)) {
+        if (auto* h = handlerFor(pressed_.get(), PointerHandler::Up)) h->onPointerUp(ev);
+        GameObject* releasedOn = ownerOf(handlerFor(hitObject, PointerHandler::Click));
+        if (clickTarget_ && releasedOn == clickTarget_.get())
+            if (auto* h = handlerFor(releasedOn, PointerHandler::Click)) h->onPointerClick(ev);
+        if (dragStarted_)
+            if (auto* h = handlerFor(dragging_.get(), PointerHandler::EndDrag)) h->onEndDrag(ev);
+        pressed_.reset();
+        clickTarget_.reset();
+        dragging_.reset();
+        dragStarted_ = false;
+    }
+}
+
+void UiSystem::sceneUnloading() {
+    hovered_.reset();
+    pressed_.reset();
+    dragging_.reset();
+    clickTarget_.reset();
+}
+
+void UiSystem::render() {
+    quadsDrawn_ = 0;
+    layout();
+    Engine* engine = Engine::instance();
+    RenderSystem* rs = engine ? engine->system<RenderSystem>() : nullptr;
+    const bool drawing = rs && rs->backend() != RenderBackend::Null;
+    if (drawing) draw(rs->device());
+    Gui::beginPass();
+    if (engine) engine->scene().runGui();
+    const auto& commands = Gui::endPass();
+    if (drawing) {
+        drawGui(rs->device(), commands);
+        // The render system has ended its frame: flush again so the picture holds the interface.
+        if (quadsDrawn_ > 0 || !commands.empty()) rs->device().endFrame();
+    }
+}
+
+void UiSystem::draw(RenderDevice& device) {
+    for (Canvas* canvas : sortedCanvases()) {
+        walk(canvas->gameObject(), [&](GameObject& go) {
+            for (Graphic* g : go.getComponents<Graphic>()) {
+                if (!g->isActiveAndEnabled() || !g->rectTransform()) continue;
+                const Transform& t = go.transform();
+                UiMesh mesh;
+                auto a = toScreen(*canvas, t.transformPoint({0, 0, 0}));
+                auto b = toScreen(*canvas, t.transformPoint({1, 0, 0}));
+                if (!a || !b) return;
+                mesh.pixelScale = std::max(1e-3f, Vec2::distance(*a, *b));
+                g->collect(mesh);
+                drawQuads(device, mesh, t, *canvas);
+            }
+        });
+    }
+}
+
+void UiSystem::drawQuads(RenderDevice& device, const UiMesh& mesh, const Transform& t, const Canvas& canvas) {
+    if (!white_) white_ = whiteTexture();
+    const float H = static_cast<float>(device.height());
+    for (const UiQuad& q : mesh.quads) {
+        const Texture* tex = q.texture ? q.texture.get() : white_.get();
+        if (!tex || q.color.a <= 0) continue;
+        DeviceVertex v[4];
+        bool ok = true;
+        for (int i = 0; i < 4; ++i) {
+            auto s = toScreen(canvas, t.transformPoint({q.p[i].x, q.p[i].y, 0}));
+            if (!s) ok = false;
+            else v[i] = {s->x, H - s->y, q.uv[i].x, q.uv[i].y, q.color};
+        }
+        if (!ok) continue;
+        device.drawQuad(*tex, TextureVariant::Normal, BlendMode::Alpha, v);
+        ++quadsDrawn_;
+    }
+}
+
+void UiSystem::drawGui(RenderDevice& device, const std::vector<Gui::Command>& commands) {
+    if (!white_) white_ = whiteTexture();
+    if (!white_) return;
+    auto font = commands.empty() ? nullptr : Font::defaultFont();
+    for (const Gui::Command& c : commands) {
+        // Gui pixels are y down; lay out in a y-up space (y' = -y) and flip back.
+        UiMesh mesh;
+        const Rect up{c.rect.x, -(c.rect.y + c.rect.height), c.rect.width, c.rect.height};
+        if (!c.isLabel) {
+            mesh.addRect(up, c.color);
+        } else if (font) {
+            TextSettings st;
+            st.font = font;
+            st.fontSize = c.style.fontSize;
+            st.alignment = c.style.alignment;
+            st.horizontalOverflow = c.style.wordWrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+            st.verticalOverflow = VerticalWrapMode::Overflow;
+            const TextLayout l = layoutText(c.text, st, up);
+            for (const LaidGlyph& g : l.glyphs) {
+                const GlyphPicture& pic = font->picture(g.cp, l.fontSize, g.bold, g.italic);
+                if (!pic.texture) continue;
+                const float w = static_cast<float>(pic.width), h = static_cast<float>(pic.height);
+                mesh.addRect({g.topLeft.x, g.topLeft.y - h, w, h}, g.tagColor ? g.color : c.color, pic.texture);
+            }
+        }
+        for (const UiQuad& q : mesh.quads) {
+            DeviceVertex v[4];
+            for (int i = 0; i < 4; ++i) v[i] = {q.p[i].x, -q.p[i].y, q.uv[i].x, q.uv[i].y, q.color};
+            device.drawQuad(q.texture ? *q.texture : *white_, TextureVariant::Normal, BlendMode::Alpha, v);
+            ++quadsDrawn_;
+        }
+    }
+}
+
+UiSystem* installUi(Engine& engine) {
+    registerFontLoader();
+    if (auto* s = engine.system<UiSystem>()) return s;
+    return engine.addSystem(std::make_unique<UiSystem>());
+}
+
+}  // namespace zv
