@@ -39,8 +39,10 @@ std::vector<std::string> parti(const std::string& testo) {
 std::optional<std::filesystem::path> CensimentoElementi::fileUscita() const {
     const std::filesystem::path nome(percorsoCsv);
     const std::filesystem::path cartella = Services::device().dataFolder();
-    if (nome.empty() || nome.is_absolute() || !fs::isInside(cartella, cartella / nome) ||
-        nome.filename().empty() || nome.filename() == "..") {
+    const std::filesystem::path nomeFile = nome.lexically_normal().filename();
+    std::error_code ec;
+    if (nome.empty() || nome.is_absolute() || !fs::isInside(cartella, cartella / nome) || nomeFile.empty() ||
+        nomeFile == "." || nomeFile == ".." || std::filesystem::is_directory(cartella / nome, ec)) {
         Log::error("CensimentoElementi: output path \"" + percorsoCsv + "\" refused: it must name a file inside " +
                    cartella.string());
         return std::nullopt;

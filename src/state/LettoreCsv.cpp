@@ -18,13 +18,18 @@ void LettoreCsv::Chiudi() {
 
 bool LettoreCsv::leggiLinea() {
     linea_.clear();
+    terminatore_.clear();
     if (finito_ || !*in_) return false;
     std::istream::int_type c = in_->get();
     if (c == std::istream::traits_type::eof()) return false;
     while (c != std::istream::traits_type::eof()) {
-        if (c == '\n') return true;
+        if (c == '\n') {
+            terminatore_ = "\n";
+            return true;
+        }
         if (c == '\r') {
-            if (in_->peek() == '\n') in_->get();
+            terminatore_ = "\r";
+            if (in_->peek() == '\n') terminatore_ += static_cast<char>(in_->get());
             return true;
         }
         linea_ += static_cast<char>(c);
@@ -77,12 +82,13 @@ std::string LettoreCsv::campoTraVirgolette() {
     ++posizione_;
     for (;;) {
         if (posizione_ >= linea_.size()) {
-            // The field goes on past the line's end.
+            // The field goes on past the line's end, which belongs to it.
+            std::string fineRiga = terminatore_;
             if (!leggiLinea()) {
                 finito_ = true;
                 return campo;
             }
-            campo += '\n';
+            campo += fineRiga;
             posizione_ = 0;
             continue;
         }

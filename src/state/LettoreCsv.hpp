@@ -1,7 +1,8 @@
 // Reads comma-separated rows as ScrittoreCsv writes them, line by line. A field that starts with a
-// quote runs to the closing quote, doubled quotes inside giving one, and may span lines (the line
-// break is kept as "\n"; the end of the input ends it); text after the closing quote up to the next
-// comma is kept as it stands. Lines end at LF, CRLF or a lone CR.
+// quote runs to the closing quote, doubled quotes inside giving one, and may span lines (each line
+// break inside it is kept as it was written, so every row ScrittoreCsv writes reads back unchanged;
+// the end of the input ends it); text after the closing quote up to the next comma is kept as it
+// stands. Lines end at LF, CRLF or a lone CR.
 //
 // Made on a stream, the reader reads from it and the caller owns it; made on a path, it owns the file
 // (a missing or unreadable file is logged and reads as empty).
@@ -45,6 +46,7 @@ private:
     std::istream* in_;
     ComportamentoRigaVuota rigaVuota_;
     std::string linea_;
+    std::string terminatore_;  // what ended linea_: "\n", "\r\n", "\r", or "" at the input's end
     std::size_t posizione_ = 0;
     bool finito_ = false;  // the input has ended inside the current row
 };
