@@ -3,12 +3,14 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "state/ApplicaAnimazione.hpp"
+#include "state/ApplicaSettaggiMusicaNonInGame.hpp"
 #include "state/AttivazioneAds.hpp"
 #include "state/CensimentoElementi.hpp"
 #include "state/DatiPersonalizzatiTile.hpp"
 #include "state/DichiarazionePersistenti.hpp"
 #include "state/ModalitàDebug.hpp"
 #include "state/ObjectPoolSystem.hpp"
+#include "state/PellowSequencerLoops.hpp"
 #include "state/PoolableComponent.hpp"
 #include "state/ResettaProfiloSeVersPiuVecchia.hpp"
 #include "state/memAvviiLivelli.hpp"
@@ -55,6 +57,19 @@ void registerStateTypes() {
         .field("dropMin", &DatiPersonalizzatiTile::dropMin)
         .field("dropMax", &DatiPersonalizzatiTile::dropMax)
         .field("quantita", &DatiPersonalizzatiTile::quantita);
+    r.add<PellowSequencerLoops>("PellowSequencerLoops")
+        .field("branoIniziale", &PellowSequencerLoops::branoIniziale)
+        .field("avviaSubito", &PellowSequencerLoops::avviaSubito)
+        .field("inLoop", &PellowSequencerLoops::inLoop)
+        .field("ritardoAvvio", &PellowSequencerLoops::ritardoAvvio)
+        .field("casuale", &PellowSequencerLoops::casuale)
+        .field("candidati", &PellowSequencerLoops::candidati)
+        .field("secondoBrano", &PellowSequencerLoops::secondoBrano)
+        .method("sfuma", &PellowSequencerLoops::sfuma)
+        .method("sfumaAlias", &PellowSequencerLoops::sfumaAlias)
+        .method("ferma", &PellowSequencerLoops::ferma)
+        .method("avvia", &PellowSequencerLoops::avvia);
+    r.add<ApplicaSettaggiMusicaNonInGame>("ApplicaSettaggiMusicaNonInGame");
 }
 
 void installState(Engine& engine) { ObjectPoolSystem::installSceneHook(engine); }
