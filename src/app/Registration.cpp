@@ -8,6 +8,7 @@
 #include "platform/core/CoreTypes.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/localization/LocalizationTypes.hpp"
 #include "platform/physics/PhysicsTypes.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/particles/ParticleTypes.hpp"
@@ -15,6 +16,8 @@
 #include "platform/render/RenderTypes.hpp"
 #include "platform/services/ServicesSystem.hpp"
 #include "platform/tween/TweenTypes.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "platform/ui/UiTypes.hpp"
 #include "fx/FxTypes.hpp"
 #include "platform/tilemap/TilemapTypes.hpp"
 #include "state/StateTypes.hpp"
@@ -23,6 +26,8 @@ namespace zv::app {
 
 void registerAllTypes() {
     registerCoreTypes();
+    registerUiTypes();
+    registerLocalizationTypes();
     registerDemoTypes();
     registerTweenTypes();
     registerStateTypes();
@@ -43,6 +48,7 @@ void installSystems(Engine& engine) {
     installRender(engine);
     installPhysics(engine);
     installInput(engine);
+    installUi(engine);
 }
 
 }  // namespace zv::app

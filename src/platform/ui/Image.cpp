@@ -1,5 +1,6 @@
 #include "platform/ui/Image.hpp"
 
+#include "platform/core/GameObject.hpp"
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollRect.hpp"
 
+#include "platform/core/GameObject.hpp"
 #include <algorithm>
 #include "platform/core/Transform.hpp"
 #include "platform/ui/RectTransform.hpp"

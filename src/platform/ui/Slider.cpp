@@ -1,5 +1,6 @@
 #include "platform/ui/Slider.hpp"
 
+#include "platform/core/GameObject.hpp"
 #include <algorithm>
 #include <cmath>
 #include "platform/ui/RectTransform.hpp"

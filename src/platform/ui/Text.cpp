@@ -1,5 +1,6 @@
 #include "platform/ui/Text.hpp"
 
+#include "platform/core/GameObject.hpp"
 #include <cmath>
 #include "platform/ui/Font.hpp"
 #include "platform/ui/RectTransform.hpp"

@@ -1,5 +1,6 @@
 #include "platform/ui/Toggle.hpp"
 
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/Graphic.hpp"
 
 namespace zv {
