@@ -1,5 +1,6 @@
 #include "platform/localization/LocalizedText.hpp"
 
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace zv {

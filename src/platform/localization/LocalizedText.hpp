@@ -1,6 +1,6 @@
 // Shows the translation of `key` in the Text on the same object: set when the component is
-// enabled and again at every language change while it stays enabled. An empty key leaves the
-// text alone.
+// enabled, at its start (so a key given in code right after adding the component counts) and again
+// at every language change while it stays enabled. An empty key leaves the text alone.
 #pragma once
 #include <string>
 #include "platform/core/Component.hpp"
@@ -16,6 +16,7 @@ public:
     void refresh();
 
     void onEnable() override;
+    void start() override { refresh(); }
     void onDisable() override;
     ~LocalizedText() override;
 
