@@ -45,7 +45,7 @@ std::filesystem::path dentroCartella(const std::filesystem::path& cartella, cons
 }  // namespace
 
 bool SalvaWav::salva(const std::string& nomeFile, const AudioClip& clip) {
-    std::string nome = finisceInWav(nomeFile) ? nomeFile : nomeFile + ".wav";
+    std::string nome = finisceInWav(nomeFile) || nomeFile.empty() ? nomeFile : nomeFile + ".wav";
     const std::filesystem::path cartella = Services::device().dataFolder();
     const std::filesystem::path percorso = dentroCartella(cartella, nome);
     if (percorso.empty()) {
