@@ -195,7 +195,10 @@ TEST_F(LocalizationSheets, EveryKeyHasATrimmedTextInEveryLanguage) {
         for (std::size_t l = 0; l < kLanguages.size(); ++l) {
             SCOPED_TRACE(key + " (" + kLanguages[l] + ")");
             const std::string text = l + 1 < it->second.size() ? it->second[l + 1] : std::string();
-            ASSERT_FALSE(text.empty());
+            if (text.empty()) {
+                ADD_FAILURE() << "no text";
+                continue;
+            }
             // The game joins labels and values with its own spaces, so a text carries none at its ends.
             EXPECT_FALSE(std::isspace(static_cast<unsigned char>(text.front())));
             EXPECT_FALSE(std::isspace(static_cast<unsigned char>(text.back())));
