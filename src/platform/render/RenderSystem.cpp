@@ -60,6 +60,7 @@ void RenderSystem::render() {
 
     device_->beginFrame();
     for (const Camera* cam : cameras) drawCamera(*cam);
+    if (overlay_) overlay_(*device_);
     device_->endFrame();
 }
 

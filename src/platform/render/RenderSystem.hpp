@@ -4,6 +4,7 @@
 // lights go on top as additive glows. The game never sees which backend runs.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,9 @@ public:
     RenderDevice& device() { return *device_; }
     // Quads sent to the device in the last frame (after culling).
     std::size_t quadsDrawn() const { return quadsDrawn_; }
+    // Drawn over every camera's picture, before the frame is presented (the interface uses it).
+    void setOverlay(std::function<void(RenderDevice&)> overlay) { overlay_ = std::move(overlay); }
+    bool hasOverlay() const { return static_cast<bool>(overlay_); }
     // The last frame as a PNG; false (logged) when the backend keeps no picture or writing fails.
     bool saveScreenshot(const std::filesystem::path& file);
     // A pixel of the last frame at a screen point ((0, 0) bottom-left); none on the null backend.
@@ -49,6 +53,7 @@ private:
     RenderBackend backend_;
     std::vector<DrawItem> items_;
     std::size_t quadsDrawn_ = 0;
+    std::function<void(RenderDevice&)> overlay_;
 };
 
 // Adds the render system (once; a second call returns the one already there, whatever it asks) and

@@ -185,20 +185,28 @@ void UiSystem::sceneUnloading() {
 }
 
 void UiSystem::render() {
-    quadsDrawn_ = 0;
-    layout();
     Engine* engine = Engine::instance();
     RenderSystem* rs = engine ? engine->system<RenderSystem>() : nullptr;
-    const bool drawing = rs && rs->backend() != RenderBackend::Null;
-    if (drawing) draw(rs->device());
-    Gui::beginPass();
-    if (engine) engine->scene().runGui();
-    const auto& commands = Gui::endPass();
-    if (drawing) {
-        drawGui(rs->device(), commands);
-        // The render system has ended its frame: flush again so the picture holds the interface.
-        if (quadsDrawn_ > 0 || !commands.empty()) rs->device().endFrame();
+    if (rs && rs->backend() != RenderBackend::Null) {
+        // Drawn inside the render system's frame, over the cameras and before it is presented.
+        if (!rs->hasOverlay()) {
+            rs->setOverlay([this](RenderDevice& device) { drawInterface(&device); });
+            drawInterface(&rs->device());
+            rs->device().endFrame();
+        }
+        return;
     }
+    drawInterface(nullptr);
+}
+
+void UiSystem::drawInterface(RenderDevice* device) {
+    quadsDrawn_ = 0;
+    layout();
+    if (device) draw(*device);
+    Gui::beginPass();
+    if (Engine* engine = Engine::instance()) engine->scene().runGui();
+    const auto& commands = Gui::endPass();
+    if (device) drawGui(*device, commands);
 }
 
 void UiSystem::draw(RenderDevice& device) {

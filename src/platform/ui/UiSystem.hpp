@@ -34,6 +34,8 @@ public:
 
     void beginFrame() override;
     void render() override;
+    // Lays out, draws the canvases and runs the interface pass; draws nothing without a device.
+    void drawInterface(RenderDevice* device);
     void sceneUnloading() override;
 
     // Whether the pointer (or a given screen point) is over a raycast target of an active canvas:
