@@ -327,7 +327,12 @@ GameObject* PhysicsWorld::objectAt(Vec2 p) {
 
 void installPhysics(Engine& engine) {
     if (engine.system<PhysicsWorld>()) return;
-    engine.addSystem(std::make_unique<PhysicsWorld>());
+    PhysicsWorld* world = engine.addSystem(std::make_unique<PhysicsWorld>());
+    // Bodies and colliders already enabled joined no world: they join now, bodies first.
+    for (Rigidbody2D* rb : engine.scene().findObjectsOfType<Rigidbody2D>())
+        if (rb->isActiveAndEnabled()) world->addBody(*rb);
+    for (Collider2D* c : engine.scene().findObjectsOfType<Collider2D>())
+        if (c->isActiveAndEnabled()) c->onEnable();
 }
 
 }  // namespace zv

@@ -113,6 +113,22 @@ TEST_F(Physics, StayEachStepThenExitWhenMovedApart) {
     EXPECT_EQ(rec(b).calls.back(), "TriggerExit:A");
 }
 
+// Regression: objects enabled before the physics system existed took no part in the world.
+TEST(PhysicsInstall, BodiesAndCollidersEnabledBeforeInstallJoinTheWorld) {
+    test::Harness h{test::repoAssets(), [] { registerPhysicsTypes(); }};
+    GameObject* a = h.create("A");
+    a->addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    a->addComponent<BoxCollider2D>()->setIsTrigger(true);
+    auto* recA = a->addComponent<Recorder>();
+    GameObject* b = h.create("B");
+    b->transform().setPosition({0.5f, 0});
+    b->addComponent<BoxCollider2D>();
+    installPhysics(h.engine());
+    h.frames(3);
+    EXPECT_EQ(recA->count("TriggerEnter"), 1);
+    EXPECT_TRUE(Physics2D::overlapPoint({0.5f, 0}));
+}
+
 TEST_F(Physics, ExitWhenColliderDisabledOrObjectDeactivatedOrDestroyed) {
     for (int how = 0; how < 3; ++how) {
         GameObject* a = make("A", Body::Dynamic, true, {0, 10.0f * how});
