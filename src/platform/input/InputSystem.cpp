@@ -1,5 +1,7 @@
 #include "platform/input/InputSystem.hpp"
 
+#include <cmath>
+
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -202,8 +204,12 @@ void InputSystem::handleEvent(const SDL_Event& e) {
             SDL_Window* w = SDL_GetWindowFromID(e.tfinger.windowID);
             int width = 1, height = 1;
             if (w) SDL_GetWindowSize(w, &width, &height);
-            Vec2 p = toScreen(e.tfinger.x * static_cast<float>(width), e.tfinger.y * static_cast<float>(height),
-                              e.tfinger.windowID);
+            float x = e.tfinger.x * static_cast<float>(width), y = e.tfinger.y * static_cast<float>(height);
+            // Fingers come in window-relative; mouse events already come through the renderer's
+            // letterbox in logical pixels, so bring fingers through it the same way.
+            if (SDL_Renderer* r = w ? SDL_GetRenderer(w) : nullptr)
+                SDL_RenderWindowToLogical(r, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), &x, &y);
+            Vec2 p = toScreen(x, y, e.tfinger.windowID);
             int id = static_cast<int>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) touchDown(id, p);
             else if (e.type == SDL_FINGERMOTION) touchMove(id, p);
