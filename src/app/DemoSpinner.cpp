@@ -1,5 +1,7 @@
 #include "app/DemoSpinner.hpp"
 
+#include "app/DemoButton.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Text.hpp"
@@ -32,6 +34,12 @@ void registerDemoTypes() {
     auto& r = TypeRegistry::instance();
     if (r.find<DemoSpinner>()) return;
     r.add<DemoSpinner>("DemoSpinner").field("degreesPerSecond", &DemoSpinner::degreesPerSecond).method("report", &DemoSpinner::report);
+    r.add<DemoButton>("DemoButton")
+        .field("clickSound", &DemoButton::clickSound)
+        .field("volume", &DemoButton::volume)
+        .field("label", &DemoButton::label)
+        .field("pressedText", &DemoButton::pressedText)
+        .method("pressed", &DemoButton::pressed);
 }
 
 }  // namespace zv::app

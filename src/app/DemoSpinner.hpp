@@ -17,6 +17,7 @@ private:
     Routine pulse();
 };
 
+// Registers the demo's components (DemoSpinner, DemoButton) with their fields and methods; once.
 void registerDemoTypes();
 
 }  // namespace zv::app
