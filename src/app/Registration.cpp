@@ -14,7 +14,9 @@
 #include "platform/particles/ParticleTypes.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/RenderTypes.hpp"
+#include "platform/services/ServiceScreens.hpp"
 #include "platform/services/ServicesSystem.hpp"
+#include "platform/services/ServicesTypes.hpp"
 #include "platform/tween/TweenTypes.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/UiTypes.hpp"
@@ -38,10 +40,12 @@ void registerAllTypes() {
     registerPhysicsTypes();
     registerTilemapTypes();
     registerFxTypes();
+    registerServicesTypes();
 }
 
 void installSystems(Engine& engine) {
     installServices(engine);
+    installServiceScreens(engine);
     installState(engine);
     installAudio(engine, engine.options().headless);
     installAnim(engine);
