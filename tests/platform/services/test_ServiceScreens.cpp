@@ -55,7 +55,7 @@ public:
 
 class ServiceScreensTest : public ::testing::Test {
 protected:
-    ServiceScreensTest() {
+    explicit ServiceScreensTest(RenderBackend backend = RenderBackend::Null) {
         Services::reset();
         Services::device().setDataFolder(tmp.path());
         std::ofstream(tmp.path() / "Services.json") << kSettings;
@@ -64,7 +64,7 @@ protected:
         h = std::make_unique<test::Harness>(test::repoAssets(), [] { registerServicesTypes(); });
         installServices(h->engine());
         screens = installServiceScreens(h->engine());
-        installRender(h->engine(), RenderOptions{RenderBackend::Null});
+        render = &installRender(h->engine(), RenderOptions{backend});
         input = installInput(h->engine());
         installUi(h->engine());
 
@@ -118,6 +118,7 @@ protected:
     test::TempFolder tmp;
     std::unique_ptr<test::Harness> h;
     ServiceScreensSystem* screens = nullptr;
+    RenderSystem* render = nullptr;
     InputSystem* input = nullptr;
     GameProbe* probe = nullptr;
     int gameClicks = 0;
@@ -264,6 +265,43 @@ TEST_F(ServiceScreensTest, ReviewNoticeShowsForItsTimeAndLetsTouchesThrough) {
         EXPECT_FALSE(drawn("Thanks for rating!"));
         EXPECT_TRUE(labels().empty());
     }
+}
+
+// The same screens through the offscreen renderer: what the player really sees.
+class ServiceScreensPictureTest : public ServiceScreensTest {
+protected:
+    ServiceScreensPictureTest() : ServiceScreensTest(RenderBackend::Offscreen) {}
+
+    float brightness(int x, int y) {
+        Color c = render->screenPixel(x, y).value_or(Color::clear());
+        return (c.r + c.g + c.b) / 3;
+    }
+    // Pixels brighter than half in a screen rectangle (bottom-left origin).
+    int litPixels(int x0, int y0, int w, int hgt) {
+        int n = 0;
+        for (int y = y0; y < y0 + hgt; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                if (brightness(x, y) > 0.5f) ++n;
+        return n;
+    }
+};
+
+TEST_F(ServiceScreensPictureTest, ListCoversTheGameUntilClosed) {
+    if (render->backend() != RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+    signIn();
+    h->frames(1);
+    EXPECT_GT(brightness(270, 240), 0.9f) << "the game's white button";
+    EXPECT_EQ(litPixels(40, 890, 460, 70), 0) << "nothing in the title bar's place yet";
+
+    client().showAchievements();
+    h->frames(1);
+    EXPECT_LT(brightness(20, 240), 0.2f) << "the backdrop dims the game";
+    EXPECT_GT(litPixels(40, 890, 460, 70), 30) << "the title is written";
+
+    tap(kOnGameButton);
+    h->frames(1);
+    EXPECT_GT(brightness(20, 240), 0.9f);
+    EXPECT_EQ(gameClicks, 0);
 }
 
 }  // namespace
