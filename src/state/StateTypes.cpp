@@ -4,6 +4,8 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "state/ApplicaAnimazione.hpp"
 #include "state/ApplicaSettaggiMusicaNonInGame.hpp"
+#include "state/Fader.hpp"
+#include "state/GestisciLoader.hpp"
 #include "state/AttivazioneAds.hpp"
 #include "state/CensimentoElementi.hpp"
 #include "state/DatiPersonalizzatiTile.hpp"
@@ -70,6 +72,21 @@ void registerStateTypes() {
         .method("ferma", &PellowSequencerLoops::ferma)
         .method("avvia", &PellowSequencerLoops::avvia);
     r.add<ApplicaSettaggiMusicaNonInGame>("ApplicaSettaggiMusicaNonInGame");
+    r.add<Fader>("Fader")
+        .field("attivo", &Fader::attivo)
+        .field("velocitaEntrata", &Fader::velocitaEntrata)
+        .field("velocitaUscita", &Fader::velocitaUscita)
+        .field("scena", &Fader::scena)
+        .field("alpha", &Fader::alpha)
+        .field("colore", &Fader::colore)
+        .field("inUscita", &Fader::inUscita);
+    r.add<GestisciLoader>("GestisciLoader")
+        .field("barraProgresso", &GestisciLoader::barraProgresso)
+        .field("testoPercentuale", &GestisciLoader::testoPercentuale)
+        .field("testoDidascalia", &GestisciLoader::testoDidascalia)
+        .field("immagineAstronave", &GestisciLoader::immagineAstronave)
+        .field("immagineInfinito", &GestisciLoader::immagineInfinito)
+        .method("avviaCaricamento", &GestisciLoader::avviaCaricamento);
 }
 
 void installState(Engine& engine) { ObjectPoolSystem::installSceneHook(engine); }
