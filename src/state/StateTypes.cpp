@@ -11,6 +11,7 @@
 #include "state/DatiPersonalizzatiTile.hpp"
 #include "state/DichiarazionePersistenti.hpp"
 #include "state/ModalitàDebug.hpp"
+#include "state/ModalPanel.hpp"
 #include "state/ObjectPoolSystem.hpp"
 #include "state/PellowSequencerLoops.hpp"
 #include "state/PoolableComponent.hpp"
@@ -72,6 +73,15 @@ void registerStateTypes() {
         .method("ferma", &PellowSequencerLoops::ferma)
         .method("avvia", &PellowSequencerLoops::avvia);
     r.add<ApplicaSettaggiMusicaNonInGame>("ApplicaSettaggiMusicaNonInGame");
+    r.add<ModalPanel>("ModalPanel")
+        .field("testo", &ModalPanel::testo)
+        .field("icona", &ModalPanel::icona)
+        .field("pulsanteSi", &ModalPanel::pulsanteSi)
+        .field("pulsanteNo", &ModalPanel::pulsanteNo)
+        .field("pulsanteAnnulla", &ModalPanel::pulsanteAnnulla)
+        .field("pulsanteOk", &ModalPanel::pulsanteOk)
+        .field("pannello", &ModalPanel::pannello)
+        .method("chiudi", &ModalPanel::chiudi);
     r.add<Fader>("Fader")
         .field("attivo", &Fader::attivo)
         .field("velocitaEntrata", &Fader::velocitaEntrata)
