@@ -156,6 +156,21 @@ TEST_F(ServiceScreensTest, RequestedScreenListsItsRows) {
     }
 }
 
+TEST_F(ServiceScreensTest, ScreenWithNoRowsSaysSo) {
+    // Settings that list nothing (a broken or empty file) still give a screen that can be closed.
+    std::ofstream(tmp.path() / "Empty.json") << R"({"playGames": {"achievements": [], "leaderboards": []},
+                                                   "review": {"notice": "", "noticeSeconds": 1}, "links": {}})";
+    Services::setSettingsFile(tmp.path() / "Empty.json");
+    Services::replacePlayGames(nullptr);
+    signIn();
+    client().showAchievements();
+    h->frames(1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Achievements", "Nothing to show yet", "Tap to close"}));
+    tap(kOnGameButton);
+    EXPECT_EQ(client().requestedScreen(), PlayGamesScreen::None);
+    EXPECT_EQ(gameClicks, 0);
+}
+
 TEST_F(ServiceScreensTest, ScreenNeedsASignedInPlayer) {
     client().showAchievements();
     h->frames(1);
