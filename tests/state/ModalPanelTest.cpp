@@ -245,5 +245,48 @@ TEST_F(ModalPanelTest, MissingReferencesAreLoggedNotFatal) {
     EXPECT_TRUE(calls_.empty());
 }
 
+// The dialog as scene data sets it up, in three small scenes: two with a panel, one without.
+class ModalPanelSceneTest : public ::testing::Test {
+protected:
+    ModalPanelSceneTest() { ModalPanel::dimenticaIstanza(); }
+    ~ModalPanelSceneTest() override { ModalPanel::dimenticaIstanza(); }
+
+    Harness h_{fixtures() / "dialog", [] {
+                   registerUiTypes();
+                   registerStateTypes();
+               }};
+};
+
+TEST_F(ModalPanelSceneTest, SceneDataWiresThePanelAndEachSceneFindsItsOwn) {
+    ASSERT_TRUE(h_.loadScene("DialogoA"));
+    ModalPanel* a = ModalPanel::Instance();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->gameObject().name(), "PanelManager");
+    EXPECT_EQ(a->pannello->name(), "ModalPanel");
+    EXPECT_EQ(a->testo->gameObject().name(), "Text");
+    EXPECT_EQ(a->icona->gameObject().name(), "Icona");
+    EXPECT_EQ(a->pulsanteSi->gameObject().name(), "YesButton");
+    EXPECT_EQ(a->pulsanteNo->gameObject().name(), "NoButton");
+    EXPECT_EQ(a->pulsanteAnnulla->gameObject().name(), "CancelButton");
+    EXPECT_EQ(a->pulsanteOk->gameObject().name(), "Ok");
+    EXPECT_FALSE(a->pannello->activeInHierarchy());
+
+    int si = 0;
+    a->domanda("?", "", [&si] { ++si; }, {}, 261);
+    a->pulsanteSi->press();
+    EXPECT_EQ(si, 1);
+    EXPECT_FALSE(a->pannello->activeInHierarchy());
+
+    ASSERT_TRUE(h_.loadScene("DialogoB"));
+    ModalPanel* b = ModalPanel::Instance();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->gameObject().name(), "GestorePannelli");
+
+    ASSERT_TRUE(h_.loadScene("SenzaDialogo"));
+    EXPECT_EQ(ModalPanel::Instance(), nullptr);
+    EXPECT_EQ(h_.log().count(kNessunPannello), 1);
+    EXPECT_FALSE(h_.log().contains(LogLevel::Error, "DialogoA"));  // every reference resolved
+}
+
 }  // namespace
 }  // namespace zv::test
