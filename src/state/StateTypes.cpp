@@ -8,8 +8,10 @@
 #include "state/GestisciLoader.hpp"
 #include "state/AttivazioneAds.hpp"
 #include "state/CensimentoElementi.hpp"
+#include "state/ChiamaSettaFont.hpp"
 #include "state/DatiPersonalizzatiTile.hpp"
 #include "state/DichiarazionePersistenti.hpp"
+#include "state/ImpostaFont.hpp"
 #include "state/ModalitàDebug.hpp"
 #include "state/ModalPanel.hpp"
 #include "state/ObjectPoolSystem.hpp"
@@ -73,6 +75,10 @@ void registerStateTypes() {
         .method("ferma", &PellowSequencerLoops::ferma)
         .method("avvia", &PellowSequencerLoops::avvia);
     r.add<ApplicaSettaggiMusicaNonInGame>("ApplicaSettaggiMusicaNonInGame");
+    r.add<ImpostaFont>("ImpostaFont").field("applicaTabella", &ImpostaFont::applicaTabella).field("lingue", &ImpostaFont::lingue);
+    r.add<ChiamaSettaFont>("ChiamaSettaFont")
+        .field("usaAlternativo", &ChiamaSettaFont::usaAlternativo)
+        .method("aggiorna", &ChiamaSettaFont::aggiorna);
     r.add<ModalPanel>("ModalPanel")
         .field("testo", &ModalPanel::testo)
         .field("icona", &ModalPanel::icona)
