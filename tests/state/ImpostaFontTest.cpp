@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FontDiProva.hpp"
+#include "platform/data/Template.hpp"
 #include "platform/localization/Localization.hpp"
 
 namespace zv::test {
@@ -100,6 +101,21 @@ TEST_F(ImpostaFontTest, LabelsOnTheSameSceneApplyTheSceneTableFromTheFirstFrame)
     EXPECT_EQ(t->font, grassetto());
     EXPECT_EQ(t->resizeTextMaxSize, 30);
     EXPECT_EQ(t->fontSize, sizeIniziale);
+}
+
+TEST_F(ImpostaFontTest, TheComponentsReadFromSceneData) {
+    LoadContext ctx;
+    ctx.file = "Start.json";
+    auto* f = h->create("Fonts")->addComponent<ImpostaFont>();
+    data::readFields(*f, Json::parse(R"({"applicaTabella": true, "lingue": [{"lingua": "Deutsche", "maxSize": 30}]})"), ctx);
+    auto* c = h->create("Etichetta")->addComponent<ChiamaSettaFont>();
+    data::readFields(*c, Json::parse(R"({"usaAlternativo": true})"), ctx);
+    EXPECT_EQ(ctx.errors, 0);
+    EXPECT_TRUE(f->applicaTabella);
+    ASSERT_EQ(f->lingue.size(), 1u);
+    EXPECT_EQ(f->lingue[0].lingua, "Deutsche");
+    EXPECT_EQ(f->lingue[0].maxSize, 30);
+    EXPECT_TRUE(c->usaAlternativo);
 }
 
 TEST_F(ImpostaFontTest, TheTableReadsFromSceneData) {
