@@ -27,8 +27,8 @@ void copia(Persistenti::Linguaggio& d, const ImpostaFont::Linguaggio& s) {
 
 // Reads and writes one member of the data form by name; shared by read and write so that the
 // two cannot drift apart.
-template <class Fn>
-void perOgniCampo(ImpostaFont::Linguaggio& v, Fn&& fn) {
+template <class Voce, class Fn>
+void perOgniCampo(Voce& v, Fn&& fn) {
     fn("lingua", v.lingua);
     fn("font", v.font);
     fn("size", v.size);
@@ -86,8 +86,7 @@ void FieldTraits<ImpostaFont::Linguaggio>::read(ImpostaFont::Linguaggio& v, cons
 
 Json FieldTraits<ImpostaFont::Linguaggio>::write(const ImpostaFont::Linguaggio& v) {
     Json out = Json::object();
-    ImpostaFont::Linguaggio copiaLocale = v;
-    perOgniCampo(copiaLocale, [&](const char* nome, auto& campo) {
+    perOgniCampo(v, [&](const char* nome, const auto& campo) {
         out[nome] = FieldTraits<std::decay_t<decltype(campo)>>::write(campo);
     });
     return out;
