@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include "platform/ui/RectTransform.hpp"
-#include "platform/ui/UiSystem.hpp"
+#include "platform/ui/SliderTrack.hpp"
 
 namespace zv {
 
@@ -51,21 +51,14 @@ void Slider::moveTo(const PointerEventData& e) {
     RectTransform* track = handleRect ? handleRect->parentRect() : fillRect ? fillRect->parentRect() : nullptr;
     if (!track) track = getComponent<RectTransform>();
     if (!track) return;
-    auto local = UiSystem::screenToLocal(*track, e.position);
-    if (!local) return;
-    const Rect r = track->rect();
-    const bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-    float t = vertical ? (r.height > 0 ? (local->y - r.y) / r.height : 0) : (r.width > 0 ? (local->x - r.x) / r.width : 0);
-    if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom) t = 1 - t;
-    setNormalizedValue(t);
+    if (const auto t = SliderTrack::position(*track, e.position, direction)) setNormalizedValue(*t);
 }
 
 void Slider::updateVisuals() {
     const float t = normalizedValue();
-    const bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-    const bool reverse = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
-    const int axis = vertical ? 1 : 0;
-    auto set = [axis](Vec2& v, float x) { (axis ? v.y : v.x) = x; };
+    const bool vertical = SliderTrack::vertical(direction);
+    const bool reverse = SliderTrack::reversed(direction);
+    auto set = [vertical](Vec2& v, float x) { (vertical ? v.y : v.x) = x; };
     if (RectTransform* f = fillRect.get()) {
         set(f->anchorMin, reverse ? 1 - t : 0);
         set(f->anchorMax, reverse ? 1 : t);
