@@ -111,6 +111,12 @@ void campi(R& r, F&& f) {
         campiPersistenti(r, f);
 }
 
+// A nested record, or a list of them: the members that are not plain values.
+template <class T>
+constexpr bool eRecord = std::is_same_v<T, Pianeta> || std::is_same_v<T, Linguaggio>;
+template <class T>
+constexpr bool eElencoRecord = std::is_same_v<T, std::vector<Pianeta>> || std::is_same_v<T, std::vector<Linguaggio>>;
+
 template <class T>
 const ClassSchema& schema();
 
@@ -122,8 +128,7 @@ MemberSchema membro(const char* nome) {
     else if constexpr (std::is_same_v<T, float>) return {nome, MemberKind::Primitive, PrimitiveType::Single, nullptr};
     else if constexpr (std::is_same_v<T, DateTime>) return {nome, MemberKind::Primitive, PrimitiveType::DateTime, nullptr};
     else if constexpr (std::is_same_v<T, std::optional<std::string>>) return {nome, MemberKind::String, {}, nullptr};
-    else if constexpr (std::is_same_v<T, Pianeta> || std::is_same_v<T, Linguaggio>)
-        return {nome, MemberKind::Struct, {}, &schema<T>()};
+    else if constexpr (eRecord<T>) return {nome, MemberKind::Struct, {}, &schema<T>()};
     else return {nome, MemberKind::StructArray, {}, &schema<typename T::value_type>()};
 }
 
@@ -151,9 +156,9 @@ nrbf::Object inOggetto(const T& r) {
     campi(r, [&](const char*, const auto& campo) {
         using C = std::decay_t<decltype(campo)>;
         auto& dati = o.members.emplace_back().data;
-        if constexpr (std::is_same_v<C, Pianeta> || std::is_same_v<C, Linguaggio>) {
+        if constexpr (eRecord<C>) {
             dati.template emplace<nrbf::Object>(inOggetto(campo));
-        } else if constexpr (std::is_same_v<C, std::vector<Pianeta>> || std::is_same_v<C, std::vector<Linguaggio>>) {
+        } else if constexpr (eElencoRecord<C>) {
             auto& elementi = dati.template emplace<nrbf::StructArray>(std::in_place).value();
             elementi.reserve(campo.size());
             for (const auto& e : campo) elementi.push_back(inOggetto(e));
@@ -172,9 +177,9 @@ T daOggetto(const nrbf::Object& o) {
     campi(r, [&](const char*, auto& campo) {
         using C = std::decay_t<decltype(campo)>;
         const auto& valore = o.members.at(i++).data;
-        if constexpr (std::is_same_v<C, Pianeta> || std::is_same_v<C, Linguaggio>) {
+        if constexpr (eRecord<C>) {
             campo = daOggetto<C>(std::get<nrbf::Object>(valore));
-        } else if constexpr (std::is_same_v<C, std::vector<Pianeta>> || std::is_same_v<C, std::vector<Linguaggio>>) {
+        } else if constexpr (eElencoRecord<C>) {
             campo.clear();
             if (const auto& a = std::get<nrbf::StructArray>(valore))
                 for (const auto& e : *a) campo.push_back(daOggetto<typename C::value_type>(e));
