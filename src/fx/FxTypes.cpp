@@ -1,6 +1,14 @@
 #include "fx/FxTypes.hpp"
 
 #include "fx/Buffer.hpp"
+#include "fx/AlternaSpriteIntermittenza.hpp"
+#include "fx/CambiaColoreRandom.hpp"
+#include "fx/DimensioneRandom.hpp"
+#include "fx/Intermittenza.hpp"
+#include "fx/RotazioneRandom.hpp"
+#include "fx/RuotaColoriUI.hpp"
+#include "fx/Sfarfalla.hpp"
+#include "fx/Sfuma_In_Out.hpp"
 #include "fx/EseguiSongInPunto.hpp"
 #include "fx/EseguiSuonoAllAvvio.hpp"
 #include "fx/PlaySuonoSeColliso.hpp"
@@ -26,6 +34,57 @@ namespace zv {
 void registerFxTypes() {
     auto& r = TypeRegistry::instance();
     if (r.find<Buffer>()) return;
+    r.add<Intermittenza>("Intermittenza")
+        .field("attivo", &Intermittenza::attivo)
+        .field("alternaAlfa", &Intermittenza::alternaAlfa)
+        .field("alfaAlternativo", &Intermittenza::alfaAlternativo)
+        .field("flashBianco", &Intermittenza::flashBianco)
+        .field("conLuce", &Intermittenza::conLuce)
+        .field("inizioInvertito", &Intermittenza::inizioInvertito)
+        .field("conSuono", &Intermittenza::conSuono)
+        .field("coloreIniziale", &Intermittenza::coloreIniziale)
+        .field("tempoTrascorso", &Intermittenza::tempoTrascorso)
+        .field("intervallo", &Intermittenza::intervallo)
+        .field("autoSpegnimento", &Intermittenza::autoSpegnimento)
+        .field("biancoMostrato", &Intermittenza::biancoMostrato)
+        .method("Reset", &Intermittenza::Reset)
+        .method("alterna", &Intermittenza::alterna)
+        .method("spegni", &Intermittenza::spegni);
+    r.add<Sfarfalla>("Sfarfalla")
+        .field("periodo", &Sfarfalla::periodo)
+        .field("tempoTrascorso", &Sfarfalla::tempoTrascorso);
+    r.add<AlternaSpriteIntermittenza>("AlternaSpriteIntermittenza")
+        .field("attivo", &AlternaSpriteIntermittenza::attivo)
+        .field("tempoNonScalato", &AlternaSpriteIntermittenza::tempoNonScalato)
+        .field("daCapo", &AlternaSpriteIntermittenza::daCapo)
+        .field("listaSprite", &AlternaSpriteIntermittenza::listaSprite)
+        .field("intervallo", &AlternaSpriteIntermittenza::intervallo)
+        .field("tempoRimasto", &AlternaSpriteIntermittenza::tempoRimasto)
+        .field("indice", &AlternaSpriteIntermittenza::indice);
+    r.add<Sfuma_In_Out>("Sfuma_In_Out")
+        .field("inCorso", &Sfuma_In_Out::inCorso)
+        .field("sfumaIn", &Sfuma_In_Out::sfumaIn)
+        .field("tempoSfumatura", &Sfuma_In_Out::tempoSfumatura)
+        .field("velocitaSfumatura", &Sfuma_In_Out::velocitaSfumatura)
+        .field("colore", &Sfuma_In_Out::colore);
+    r.add<CambiaColoreRandom>("CambiaColoreRandom")
+        .field("colori", &CambiaColoreRandom::colori)
+        .field("alfa", &CambiaColoreRandom::alfa)
+        .field("indice", &CambiaColoreRandom::indice);
+    r.add<DimensioneRandom>("DimensioneRandom")
+        .field("scalaMin", &DimensioneRandom::scalaMin)
+        .field("scalaMax", &DimensioneRandom::scalaMax)
+        .field("scala", &DimensioneRandom::scala);
+    r.add<RotazioneRandom>("RotazioneRandom");
+    r.add<RuotaColoriUI>("RuotaColoriUI")
+        .field("disattivato", &RuotaColoriUI::disattivato)
+        .field("coloreIniziale", &RuotaColoriUI::coloreIniziale)
+        .field("intervallo", &RuotaColoriUI::intervallo)
+        .field("colori", &RuotaColoriUI::colori)
+        .field("indice", &RuotaColoriUI::indice)
+        .field("fermaDopo", &RuotaColoriUI::fermaDopo)
+        .method("passoColore", &RuotaColoriUI::passoColore)
+        .method("fermaColori", &RuotaColoriUI::fermaColori);
     r.add<Buffer>("Buffer").field("numeroPrecarica", &Buffer::numeroPrecarica);
     r.add<EseguiSongInPunto>("EseguiSongInPunto")
         .field("brano", &EseguiSongInPunto::brano)
