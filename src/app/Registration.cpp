@@ -22,6 +22,7 @@
 #include "platform/ui/UiTypes.hpp"
 #include "fx/FxTypes.hpp"
 #include "platform/tilemap/TilemapTypes.hpp"
+#include "screens/ScreensTypes.hpp"
 #include "state/StateTypes.hpp"
 
 namespace zv::app {
@@ -41,6 +42,7 @@ void registerAllTypes() {
     registerTilemapTypes();
     registerFxTypes();
     registerServicesTypes();
+    registerScreensTypes();
 }
 
 void installSystems(Engine& engine) {

@@ -1,0 +1,68 @@
+#include "screens/EsciCover.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/data/SceneManager.hpp"
+#include "platform/services/DeviceInfo.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
+#include "state/CaricamentoLivello.hpp"
+#include "state/DichiarazionePersistenti.hpp"
+#include "state/GestoreSalvataggi.hpp"
+
+namespace zv {
+
+void EsciCover::inizializza() {
+    salvataggi = DichiarazionePersistenti::salvataggiDiScena();
+    if (!salvataggi) {
+        // Without a record there is no start mode to honour: show the cover and go to the menu.
+        Log::error("EsciCover: no save manager in the scene; the cover goes to the menu");
+    }
+
+    GameObject* canvas = GameObject::find("Canvas");
+    Transform* t = canvas ? canvas->transform().find("Nero") : nullptr;
+    nero = t ? &t->gameObject() : nullptr;
+    if (nero) nero->setActive(true);
+    else Log::error("EsciCover: \"Canvas\"/\"Nero\" is missing");
+
+    if (salvataggi) {
+        const Persistenti& p = salvataggi->record;
+        if (p.TipoAvvio == 2) {
+            // The endless level and the hangar after it read the endless mode from this string.
+            CaricamentoLivello::scenaDaCaricare = "inf-Liv";
+            SceneManager::loadScene("inf-Liv");
+            return;
+        }
+        if (p.TipoAvvio == 1 && p.UltimoLivelloGiocato && !p.UltimoLivelloGiocato->empty()) {
+            SceneManager::loadScene(*p.UltimoLivelloGiocato);
+            return;
+        }
+    }
+
+    if (nero) nero->setActive(false);
+    Time::setTargetFrameRate(30);
+    if (Text* testo = testoVersione ? testoVersione->getComponent<Text>() : nullptr)
+        testo->text = "Versione " + DeviceInfo::appVersion();
+    else
+        Log::error("EsciCover: no version label on testoVersione");
+    if (Button* b = pulsanteCover ? pulsanteCover->getComponent<Button>() : nullptr) {
+        Ref<EsciCover> self(this);
+        b->onClick.addListener([self] {
+            if (self) self->chiudiCover();
+        });
+    } else {
+        Log::error("EsciCover: no button on pulsanteCover; the cover closes on its timer only");
+    }
+    invoke("chiudiCover", ritardoMenu);
+    if (salvataggi) salvataggi->carica();
+}
+
+void EsciCover::chiudiCover() {
+    gameObject().setActive(false);
+    invoke("vaiAlMenu", 0.1f);
+}
+
+void EsciCover::vaiAlMenu() { SceneManager::loadScene("Start"); }
+
+}  // namespace zv

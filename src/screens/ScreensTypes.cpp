@@ -1,0 +1,45 @@
+#include "screens/ScreensTypes.hpp"
+
+#include "platform/core/TypeRegistry.hpp"
+#include "screens/EsciCover.hpp"
+#include "screens/LancioLivelli.hpp"
+#include "screens/Menu.hpp"
+
+namespace zv {
+
+void registerScreensTypes() {
+    auto& r = TypeRegistry::instance();
+    if (r.find<EsciCover>()) return;
+    r.add<EsciCover>("EsciCover")
+        .field("pulsanteCover", &EsciCover::pulsanteCover)
+        .field("testoVersione", &EsciCover::testoVersione)
+        .field("ritardoMenu", &EsciCover::ritardoMenu)
+        .field("nero", &EsciCover::nero)
+        .method("chiudiCover", &EsciCover::chiudiCover)
+        .method("vaiAlMenu", &EsciCover::vaiAlMenu);
+    r.add<LancioLivelli>("LancioLivelli")
+        .field("mostraNews", &LancioLivelli::mostraNews)
+        .field("ritardoCarica", &LancioLivelli::ritardoCarica)
+        .method("avviaGioco", &LancioLivelli::avviaGioco)
+        .method("avviaInfinito", &LancioLivelli::avviaInfinito)
+        .method("apriSettaggi", &LancioLivelli::apriSettaggi)
+        .method("apriCrediti", &LancioLivelli::apriCrediti)
+        .method("apriFeedback", &LancioLivelli::apriFeedback)
+        .method("apriPlayGames", &LancioLivelli::apriPlayGames)
+        .method("apriDifficolta", &LancioLivelli::apriDifficolta)
+        .method("esci", &LancioLivelli::esci)
+        .method("menuCompleto", &LancioLivelli::menuCompleto)
+        .method("LingueSelezionata", static_cast<void (LancioLivelli::*)()>(&LancioLivelli::LingueSelezionata))
+        .method("IniziaJump", &LancioLivelli::IniziaJump)
+        .method("AttivaAnimator", &LancioLivelli::AttivaAnimator)
+        .method("caricaScenaScelta", &LancioLivelli::caricaScenaScelta);
+    r.add<Menu>("Menu")
+        .field("animatori", &Menu::animatori)
+        .field("fermo", &Menu::fermo)
+        .field("pulsanteGioca", &Menu::pulsanteGioca)
+        .field("attesa", &Menu::attesa)
+        .field("indice", &Menu::indice)
+        .method("gioca", &Menu::gioca);
+}
+
+}  // namespace zv
