@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+
 namespace zv {
 
 template <class T>
@@ -29,6 +32,21 @@ public:
 private:
     std::vector<Entry> entries_;
     std::uint64_t next_ = 1;
+};
+
+// The one list per type, and the join/leave rules its components share: only objects of the live
+// scene join (templates never draw), and a component leaves on disable and on destruction (a scene
+// torn down without callbacks must not leave a dangling entry).
+template <class T>
+struct LiveInstances {
+    static ActiveList<T>& list() {
+        static ActiveList<T> l;
+        return l;
+    }
+    static void join(T* c) {
+        if (c->gameObject().scene().isLive()) list().add(c);
+    }
+    static void leave(T* c) { list().remove(c); }
 };
 
 }  // namespace zv

@@ -6,28 +6,21 @@
 
 namespace zv {
 namespace {
-ActiveList<Camera>& list() {
-    static ActiveList<Camera> l;
-    return l;
-}
 }  // namespace
 
 Camera* Camera::main() {
-    const auto& all = list().entries();
+    const auto& all = LiveInstances<Camera>::list().entries();
     for (const auto& e : all)
         if (e.item->gameObject().name() == "Main Camera") return e.item;
     return all.empty() ? nullptr : all.front().item;
 }
 
-const ActiveList<Camera>& Camera::active() { return list(); }
+const ActiveList<Camera>& Camera::active() { return LiveInstances<Camera>::list(); }
 
-// Also on destruction: a scene torn down without callbacks must not leave a dangling entry.
-Camera::~Camera() { list().remove(this); }
+Camera::~Camera() { LiveInstances<Camera>::leave(this); }
 
-void Camera::onEnable() {
-    if (gameObject().scene().isLive()) list().add(this);
-}
-void Camera::onDisable() { list().remove(this); }
+void Camera::onEnable() { LiveInstances<Camera>::join(this); }
+void Camera::onDisable() { LiveInstances<Camera>::leave(this); }
 
 Rect Camera::pixelRect() const {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());

@@ -5,22 +5,12 @@
 #include "platform/render/Texture.hpp"
 
 namespace zv {
-namespace {
-ActiveList<Light2D>& list() {
-    static ActiveList<Light2D> l;
-    return l;
-}
-}  // namespace
+const ActiveList<Light2D>& Light2D::active() { return LiveInstances<Light2D>::list(); }
 
-const ActiveList<Light2D>& Light2D::active() { return list(); }
+Light2D::~Light2D() { LiveInstances<Light2D>::leave(this); }
 
-// Also on destruction: a scene torn down without callbacks must not leave a dangling entry.
-Light2D::~Light2D() { list().remove(this); }
-
-void Light2D::onEnable() {
-    if (gameObject().scene().isLive()) list().add(this);
-}
-void Light2D::onDisable() { list().remove(this); }
+void Light2D::onEnable() { LiveInstances<Light2D>::join(this); }
+void Light2D::onDisable() { LiveInstances<Light2D>::leave(this); }
 
 bool Light2D::glow(DrawItem& out) const {
     if (range <= 0 || intensity <= 0) return false;

@@ -5,22 +5,12 @@
 #include "platform/render/SortingLayers.hpp"
 
 namespace zv {
-namespace {
-ActiveList<Renderer>& list() {
-    static ActiveList<Renderer> l;
-    return l;
-}
-}  // namespace
+const ActiveList<Renderer>& Renderer::active() { return LiveInstances<Renderer>::list(); }
 
-const ActiveList<Renderer>& Renderer::active() { return list(); }
+Renderer::~Renderer() { LiveInstances<Renderer>::leave(this); }
 
-// Also on destruction: a scene torn down without callbacks must not leave a dangling entry.
-Renderer::~Renderer() { list().remove(this); }
-
-void Renderer::onEnable() {
-    if (gameObject().scene().isLive()) list().add(this);
-}
-void Renderer::onDisable() { list().remove(this); }
+void Renderer::onEnable() { LiveInstances<Renderer>::join(this); }
+void Renderer::onDisable() { LiveInstances<Renderer>::leave(this); }
 
 DrawKey Renderer::key(std::uint64_t serial) const {
     return {SortingLayers::order(sortingLayerName), sortingOrder, serial};

@@ -8,19 +8,10 @@
 #include "platform/ui/RectTransform.hpp"
 
 namespace zv {
-namespace {
-
-ActiveList<Canvas>& list() {
-    static ActiveList<Canvas> l;
-    return l;
-}
-
-}  // namespace
-
-const ActiveList<Canvas>& Canvas::active() { return list(); }
-Canvas::~Canvas() { list().remove(this); }
-void Canvas::onEnable() { list().add(this); }
-void Canvas::onDisable() { list().remove(this); }
+const ActiveList<Canvas>& Canvas::active() { return LiveInstances<Canvas>::list(); }
+Canvas::~Canvas() { LiveInstances<Canvas>::leave(this); }
+void Canvas::onEnable() { LiveInstances<Canvas>::join(this); }
+void Canvas::onDisable() { LiveInstances<Canvas>::leave(this); }
 
 float Canvas::scaleFactor() const {
     if (isWorldSpace()) return 1;
