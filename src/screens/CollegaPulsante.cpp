@@ -1,0 +1,26 @@
+#include "screens/CollegaPulsante.hpp"
+
+#include <string>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/ui/Button.hpp"
+
+namespace zv {
+
+bool collegaPulsante(const char* chi, std::string_view nome, Component& proprietario, std::function<void()> azione) {
+    GameObject* go = GameObject::find(nome);
+    Button* b = go ? go->getComponent<Button>() : nullptr;
+    if (!b) {
+        Log::error(std::string(chi) + ": no button \"" + std::string(nome) + "\" in the scene");
+        return false;
+    }
+    Ref<Component> vivo(&proprietario);
+    b->onClick.addListener([vivo, azione = std::move(azione)] {
+        if (vivo) azione();
+    });
+    return true;
+}
+
+}  // namespace zv
