@@ -1,5 +1,7 @@
 #include "screens/EsciCover.hpp"
 
+#include <string>
+
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
@@ -28,13 +30,21 @@ void EsciCover::inizializza() {
 
     if (salvataggi) {
         const Persistenti& p = salvataggi->record;
-        if (p.TipoAvvio == 2) {
+        // A level that is not in this build (an old or damaged save) would leave the player on a
+        // black screen: the cover is shown instead.
+        auto inBuild = [](const std::string& scena) {
+            if (SceneManager::isInBuild(scena)) return true;
+            Log::error("EsciCover: start level \"" + scena + "\" is not in the build; showing the cover");
+            return false;
+        };
+        if (p.TipoAvvio == 2 && inBuild("inf-Liv")) {
             // The endless level and the hangar after it read the endless mode from this string.
             CaricamentoLivello::scenaDaCaricare = "inf-Liv";
             SceneManager::loadScene("inf-Liv");
             return;
         }
-        if (p.TipoAvvio == 1 && p.UltimoLivelloGiocato && !p.UltimoLivelloGiocato->empty()) {
+        if (p.TipoAvvio == 1 && p.UltimoLivelloGiocato && !p.UltimoLivelloGiocato->empty() &&
+            inBuild(*p.UltimoLivelloGiocato)) {
             SceneManager::loadScene(*p.UltimoLivelloGiocato);
             return;
         }
