@@ -4,6 +4,8 @@
 #include "screens/EsciCover.hpp"
 #include "screens/LancioLivelli.hpp"
 #include "screens/Menu.hpp"
+#include "screens/SettaAudioIniziale.hpp"
+#include "screens/Settaggi.hpp"
 
 namespace zv {
 
@@ -40,6 +42,23 @@ void registerScreensTypes() {
         .field("attesa", &Menu::attesa)
         .field("indice", &Menu::indice)
         .method("gioca", &Menu::gioca);
+    r.add<Settaggi>("Settaggi")
+        .field("difficoltaIniziale", &Settaggi::difficoltaIniziale)
+        .field("interattivo", &Settaggi::interattivo)
+        .method("AggiornaSliderSuoni", &Settaggi::AggiornaSliderSuoni)
+        .method("AggiornaSliderMusica", &Settaggi::AggiornaSliderMusica)
+        .method("spegni_Suoni", &Settaggi::spegni_Suoni)
+        .method("spegni_Musica", &Settaggi::spegni_Musica)
+        .method("astronaveAvantiPollce", &Settaggi::astronaveAvantiPollce)
+        .method("AvviaDaUltimoPianeta", &Settaggi::AvviaDaUltimoPianeta)
+        .method("AvviaDaLivelloInfinito", &Settaggi::AvviaDaLivelloInfinito)
+        .method("aggiornaDifficolta", &Settaggi::aggiornaDifficolta)
+        .method("RiduciFramerate", &Settaggi::RiduciFramerate)
+        .method("indietro", &Settaggi::indietro)
+        .method("chiediReset", &Settaggi::chiediReset)
+        .method("resetTutorialRazzi", &Settaggi::resetTutorialRazzi)
+        .method("inizializzaPannelloAudio", &Settaggi::inizializzaPannelloAudio);
+    r.add<SettaAudioIniziale>("SettaAudioIniziale");
 }
 
 }  // namespace zv
