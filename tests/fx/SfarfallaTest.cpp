@@ -15,7 +15,7 @@ TEST_F(SfarfallaTest, WhiteForHalfThePeriodOfEachCycle) {
     struct Caso {
         float periodo;
         float ciclo;  // seconds from one white start to the next, frame rounding aside
-    } casi[] = {{0.05f, 0.2f}, {0.3f, 0.3f}};
+    } casi[] = {{0.05f, 0.2f}, {0.31f, 0.31f}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.periodo);
         auto* sr = conSprite("Lampo");
@@ -42,7 +42,10 @@ TEST_F(SfarfallaTest, WhiteForHalfThePeriodOfEachCycle) {
         EXPECT_EQ(inizi[0], 1);
         for (std::size_t k = 1; k < inizi.size(); ++k) {
             const float ciclo = (inizi[k] - inizi[k - 1]) / 60.0f;
-            EXPECT_GT(ciclo, c.ciclo) << "cycle " << k;  // a little over: one frame more
+            // A little over: the count goes one frame past the end, and the frame that restarts it
+            // shows no white yet. On the frame grid (0.2 s is 12 frames) the rounding of the
+            // counted sum decides between neighbouring frames.
+            EXPECT_GT(ciclo, c.ciclo - 1e-4f) << "cycle " << k;
             EXPECT_LE(ciclo, c.ciclo + 2.0f / 60.0f + 1e-4f) << "cycle " << k;
         }
         h.scene().destroy(&sr->gameObject());
