@@ -1,0 +1,294 @@
+// The main menu "Start": what it shows at start, where each choice leads and when, and the
+// language choice.
+#include <algorithm>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "platform/core/Engine.hpp"
+#include "platform/services/DeviceInfo.hpp"
+#include "platform/ui/Dropdown.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Outline.hpp"
+#include "screens/AmbienteSchermate.hpp"
+#include "screens/LancioLivelli.hpp"
+
+namespace zv::test {
+namespace {
+
+class LancioLivelliTest : public AmbienteSchermate {
+protected:
+    void apriMenu(const Persistenti& p = {}) {
+        scrivi(p);
+        apri("Start");
+    }
+    LancioLivelli* menu() { return oggetto("Canvas")->getComponent<LancioLivelli>(); }
+    Dropdown* tendina() { return oggetto("Canvas/Menu/Linguaggio/Dropdown")->getComponent<Dropdown>(); }
+    PellowSequencerLoops* musica() { return oggetto("OrigineAudioMusica")->getComponent<PellowSequencerLoops>(); }
+    void togliDallaBuild(const std::string& s) {
+        auto& b = h->engine().scenes().build;
+        b.erase(std::find(b.begin(), b.end(), s));
+    }
+};
+
+TEST_F(LancioLivelliTest, StartUpShowsVersionYearAndFullMenuAt60FramesAndStoresTheVersion) {
+    Persistenti p;
+    p.versione = "0.9";
+    apriMenu(p);
+    EXPECT_EQ(Time::targetFrameRate(), 60);
+    EXPECT_EQ(testo("Canvas/Versione"), "V. " + DeviceInfo::appVersion());
+    std::time_t ora = std::time(nullptr);
+    std::tm locale{};
+    localtime_r(&ora, &locale);
+    EXPECT_EQ(testo("Canvas/Anno"), std::to_string(1900 + locale.tm_year) + " - Tarnix");
+    EXPECT_TRUE(oggetto("Canvas/Menu")->activeSelf());
+    EXPECT_FALSE(oggetto("Canvas")->transform().find("MenuSlim")->gameObject().activeSelf());
+    EXPECT_EQ(suFile().versione, DeviceInfo::appVersion());
+    EXPECT_TRUE(menu()->pronto);
+    EXPECT_FLOAT_EQ(menu()->ritardoCarica, 0.5f);
+    EXPECT_FALSE(CaricamentoLivello::ritornoMenuCompleto);
+    EXPECT_EQ(testo("Canvas/Menu/ButtonStart/Text"), "Play");
+}
+
+TEST_F(LancioLivelliTest, OneFlagPerLanguageUnderTheFlagRow) {
+    apriMenu();
+    Transform* fila = oggetto("Canvas/Bandierine") ? &oggetto("Canvas/Bandierine")->transform() : nullptr;
+    ASSERT_NE(fila, nullptr);
+    ASSERT_EQ(fila->children().size(), tendina()->options.size());
+    for (Transform* t : fila->children()) {
+        auto* rt = t->gameObject().getComponent<RectTransform>();
+        ASSERT_TRUE(rt && t->gameObject().getComponent<Image>());
+        EXPECT_EQ(rt->sizeDelta, (Vec2{20, 15}));
+        auto* bordo = t->gameObject().getComponent<Outline>();
+        ASSERT_NE(bordo, nullptr);
+        EXPECT_EQ(bordo->effectColor, (Color{0, 0, 0, 1}));
+    }
+}
+
+struct Difficolta {
+    int valore;
+    const char* testo;  // nullptr: the scene's own text stays
+    Color colore;
+};
+
+class DifficoltaTest : public LancioLivelliTest, public ::testing::WithParamInterface<Difficolta> {};
+
+TEST_P(DifficoltaTest, TheDifficultyButtonNamesTheStoredDifficultyInItsColour) {
+    Persistenti p;
+    p.difficolta = GetParam().valore;
+    apriMenu(p);
+    Text* t = oggetto("Canvas/ButtonDifficolta/Difficolta")->getComponent<Text>();
+    if (GetParam().testo) {
+        EXPECT_EQ(t->text, GetParam().testo);
+        EXPECT_EQ(t->color, GetParam().colore);
+    } else {
+        EXPECT_EQ(t->text, "Difficulty:");
+        EXPECT_EQ(t->color, Color::white());
+    }
+    EXPECT_EQ(testo("Canvas/ButtonDifficolta/EtichettaDifficolta"), "Tap to change");
+}
+
+INSTANTIATE_TEST_SUITE_P(Valori, DifficoltaTest,
+                         ::testing::Values(Difficolta{0, "Difficulty: Medium", {1, 0.92156863f, 0.015686275f, 1}},
+                                           Difficolta{1, "Difficulty: Easy", {0, 1, 0, 1}},
+                                           Difficolta{2, "Difficulty: Hard", {1, 0, 0, 1}},
+                                           Difficolta{3, nullptr, {}}, Difficolta{-1, nullptr, {}}));
+
+struct Scelta {
+    const char* pulsante;
+    const char* scena;
+    const char* daCaricare;  // the scene-to-load string once chosen
+    bool sfuma;              // the music fades out
+};
+
+class SceltaTest : public LancioLivelliTest, public ::testing::WithParamInterface<Scelta> {};
+
+TEST_P(SceltaTest, EachMenuButtonLoadsItsSceneHalfASecondLater) {
+    apriMenu();
+    ASSERT_FALSE(musica()->inSfumatura);
+    tocca(std::string("Canvas/Menu/") + GetParam().pulsante);
+    EXPECT_EQ(CaricamentoLivello::scenaDaCaricare, GetParam().daCaricare);
+    EXPECT_EQ(musica()->inSfumatura, GetParam().sfuma);
+    h->seconds(0.4f);
+    EXPECT_EQ(scena(), "Start");
+    h->seconds(0.1f);
+    EXPECT_EQ(scena(), GetParam().scena);
+    EXPECT_EQ(caricate, std::vector<std::string>{GetParam().scena});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pulsanti, SceltaTest,
+                         ::testing::Values(Scelta{"ButtonStart", "Livelli", "", true},
+                                           Scelta{"ButtonStartVeloce", "Hangar", "inf-Liv", true},
+                                           Scelta{"ButtonSettaggi", "Settaggi", "01-Liv", false},
+                                           Scelta{"ButtonCrediti", "Crediti", "01-Liv", false},
+                                           Scelta{"Feedback", "Feedback", "01-Liv", false},
+                                           Scelta{"ButtonPunteggio", "PlayGames", "01-Liv", false}),
+                         [](const auto& info) { return std::string(info.param.pulsante); });
+
+TEST_F(LancioLivelliTest, TheSlimMenuButtonsLeadWhereTheirFullMenuTwinsDo) {
+    apriMenu();
+    oggetto("Canvas")->transform().find("MenuSlim")->gameObject().setActive(true);
+    tocca("Canvas/MenuSlim/Infinito");
+    EXPECT_EQ(CaricamentoLivello::scenaDaCaricare, "inf-Liv");
+    h->seconds(0.55f);
+    EXPECT_EQ(scena(), "Hangar");
+}
+
+TEST_F(LancioLivelliTest, ALaterChoiceWithinTheDelayReplacesTheEarlierOne) {
+    apriMenu();
+    tocca("Canvas/Menu/ButtonSettaggi");
+    h->seconds(0.2f);
+    tocca("Canvas/Menu/ButtonCrediti");
+    h->seconds(0.3f);  // past the first choice's time
+    EXPECT_EQ(scena(), "Start");
+    h->seconds(0.2f);
+    EXPECT_EQ(caricate, std::vector<std::string>{"Crediti"});
+}
+
+TEST_F(LancioLivelliTest, TheDifficultyButtonOpensTheSettingsOnTheNextFrame) {
+    apriMenu();
+    tocca("Canvas/ButtonDifficolta");
+    EXPECT_EQ(scena(), "Start");
+    h->frames(1);
+    EXPECT_EQ(scena(), "Settaggi");
+}
+
+TEST_F(LancioLivelliTest, TheDifficultyButtonLeavesAPendingChoiceAlone) {
+    togliDallaBuild("Settaggi");
+    apriMenu();
+    tocca("Canvas/Menu/ButtonCrediti");
+    tocca("Canvas/ButtonDifficolta");
+    h->frames(1);
+    EXPECT_TRUE(h->log().contains("Scene 'Settaggi' couldn't be loaded"));
+    h->seconds(0.5f);
+    EXPECT_EQ(scena(), "Crediti");
+}
+
+TEST_F(LancioLivelliTest, AChoiceMissingFromTheBuildIsLoggedAndTheMenuStays) {
+    togliDallaBuild("Livelli");
+    apriMenu();
+    tocca("Canvas/Menu/ButtonStart");
+    h->seconds(0.6f);
+    EXPECT_EQ(scena(), "Start");
+    EXPECT_TRUE(h->log().contains("Scene 'Livelli' couldn't be loaded"));
+    tocca("Canvas/Menu/ButtonCrediti");
+    h->seconds(0.6f);
+    EXPECT_EQ(scena(), "Crediti");
+}
+
+TEST_F(LancioLivelliTest, TheListButtonStoresTheFullMenuAndReloadsTheMenu) {
+    apriMenu();
+    oggetto("Canvas")->transform().find("MenuSlim")->gameObject().setActive(true);
+    tocca("Canvas/MenuSlim/Lista");
+    EXPECT_EQ(caricate, std::vector<std::string>{"Start"});
+    EXPECT_TRUE(suFile().menuCompleto);
+    // The reloaded menu's start-up clears the flag again on its first frame.
+    EXPECT_TRUE(CaricamentoLivello::ritornoMenuCompleto);
+}
+
+TEST_F(LancioLivelliTest, QuitAsksTheApplicationToClose) {
+    apriMenu();
+    EXPECT_FALSE(h->engine().quitRequested());
+    tocca("Canvas/Menu/ButtonEsci");
+    EXPECT_TRUE(h->engine().quitRequested());
+}
+
+TEST_F(LancioLivelliTest, ALanguageWithoutFontsChangesTheTextsAtOnceAndIsStored) {
+    apriMenu();
+    tendina()->setValue(1);
+    h->frames(1);
+    EXPECT_EQ(Localization::instance().currentLanguage(), "Italiano");
+    EXPECT_EQ(testo("Canvas/Menu/ButtonStart/Text"), "Gioca");
+    EXPECT_EQ(testo("Canvas/ButtonDifficolta/Difficolta"), "Difficoltà: Media");
+    EXPECT_EQ(testo("Canvas/ButtonDifficolta/EtichettaDifficolta"), "Tocca per cambiare");
+    EXPECT_EQ(testo("Canvas/Menu/Linguaggio/Dropdown/Label"), "Italiano");
+    EXPECT_EQ(suFile().Lingua, 1);
+    EXPECT_TRUE(caricate.empty()) << "the menu was reloaded";
+}
+
+struct LinguaConFont {
+    const char* caso;
+    int linguaIniziale;
+    int linguaScelta;
+    const char* conFont;
+};
+
+class LinguaConFontTest : public LancioLivelliTest, public ::testing::WithParamInterface<LinguaConFont> {};
+
+// Entering or leaving a language with a font record of its own reloads the menu, which then
+// starts in the new language.
+TEST_P(LinguaConFontTest, ReloadsTheMenuInTheNewLanguage) {
+    Persistenti p;
+    p.Lingua = GetParam().linguaIniziale;
+    Persistenti::Linguaggio l;
+    l.lingua = GetParam().conFont;
+    l.font = "DejaVuSans-Bold";
+    l.size = 40;
+    p.linguaggiEFont.push_back(l);
+    apriMenu(p);
+    const std::string prima = Localization::instance().currentLanguage();
+    ASSERT_EQ(prima, GestoreSalvataggi::nomeLingua(GetParam().linguaIniziale));
+    tendina()->setValue(GetParam().linguaScelta);
+    EXPECT_EQ(Localization::instance().currentLanguage(), prima) << "switched before the reload";
+    EXPECT_EQ(suFile().Lingua, GetParam().linguaScelta);
+    h->frames(2);
+    EXPECT_EQ(caricate, std::vector<std::string>{"Start"});
+    EXPECT_EQ(Localization::instance().currentLanguage(), GestoreSalvataggi::nomeLingua(GetParam().linguaScelta));
+    EXPECT_EQ(tendina()->value(), GetParam().linguaScelta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, LinguaConFontTest,
+                         ::testing::Values(LinguaConFont{"VersoUnaConFont", 0, 3, "Deutsche"},
+                                           LinguaConFont{"DaUnaConFont", 3, 0, "Deutsche"}),
+                         [](const auto& info) { return std::string(info.param.caso); });
+
+TEST_F(LancioLivelliTest, StartUpShowsTheStoredLanguageWithoutReloading) {
+    Persistenti p;
+    p.Lingua = 2;
+    apriMenu(p);
+    h->frames(2);
+    EXPECT_EQ(tendina()->value(), 2);
+    EXPECT_EQ(Localization::instance().currentLanguage(), "Español");
+    EXPECT_EQ(testo("Canvas/Menu/ButtonStart/Text"), "Jugar");
+    EXPECT_TRUE(caricate.empty());
+    EXPECT_FALSE(menu()->isInvoking("caricaScenaScelta"));
+}
+
+TEST_F(LancioLivelliTest, ALanguageChoiceCancelsAPendingMenuChoice) {
+    apriMenu();
+    tocca("Canvas/Menu/ButtonCrediti");
+    tendina()->setValue(4);
+    h->seconds(0.7f);
+    EXPECT_EQ(scena(), "Start");
+    EXPECT_EQ(Localization::instance().currentLanguage(), "Française");
+}
+
+struct News {
+    const char* caso;
+    std::optional<std::string> memorizzata;  // nullopt: never written
+    bool primaVisibile;
+    bool dopoVisibile;
+};
+
+class NewsTest : public LancioLivelliTest, public ::testing::WithParamInterface<News> {};
+
+TEST_P(NewsTest, TheNewsPanelShowsOnlyAfterAnUpdate) {
+    Persistenti p;
+    p.versione = GetParam().memorizzata;
+    scrivi(p);
+    ASSERT_TRUE(h->loadScene("Start"));
+    menu()->mostraNews = true;
+    oggetto("Canvas")->transform().find("News")->gameObject().setActive(GetParam().primaVisibile);
+    h->frames(1);
+    EXPECT_EQ(oggetto("Canvas")->transform().find("News")->gameObject().activeSelf(), GetParam().dopoVisibile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versioni, NewsTest,
+                         ::testing::Values(News{"Aggiornata", "0.9.0", false, true},
+                                           News{"Stessa", DeviceInfo::appVersion(), true, false},
+                                           News{"MaiScritta", std::nullopt, false, false},
+                                           News{"Illeggibile", "versione", true, true}),
+                         [](const auto& info) { return std::string(info.param.caso); });
+
+}  // namespace
+}  // namespace zv::test
