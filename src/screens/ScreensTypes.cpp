@@ -4,6 +4,13 @@
 #include "screens/EsciCover.hpp"
 #include "screens/LancioLivelli.hpp"
 #include "screens/Menu.hpp"
+#include "screens/Crediti.hpp"
+#include "screens/Feedbacks.hpp"
+#include "screens/News.hpp"
+#include "screens/PlayGamesUI.hpp"
+#include "screens/Recensione.hpp"
+#include "screens/StellaFeedback.hpp"
+#include "screens/TheEnd.hpp"
 #include "screens/SettaAudioIniziale.hpp"
 #include "screens/Settaggi.hpp"
 
@@ -42,6 +49,25 @@ void registerScreensTypes() {
         .field("attesa", &Menu::attesa)
         .field("indice", &Menu::indice)
         .method("gioca", &Menu::gioca);
+    r.add<PlayGamesUI>("PlayGamesUI")
+        .field("bottoneAccesso", &PlayGamesUI::bottoneAccesso)
+        .field("bottoneClassifiche", &PlayGamesUI::bottoneClassifiche)
+        .field("bottoneObiettivi", &PlayGamesUI::bottoneObiettivi)
+        .field("bottoneEsci", &PlayGamesUI::bottoneEsci)
+        .field("testoAccesso", &PlayGamesUI::testoAccesso)
+        .method("premutoAccesso", &PlayGamesUI::premutoAccesso)
+        .method("mostraClassifiche", &PlayGamesUI::mostraClassifiche)
+        .method("mostraObiettivi", &PlayGamesUI::mostraObiettivi)
+        .method("esciAlMenu", &PlayGamesUI::esciAlMenu);
+    r.add<Crediti>("Crediti").method("indietro", &Crediti::indietro).method("contatti", &Crediti::contatti);
+    r.add<Feedbacks>("Feedbacks")
+        .field("linkForum", &Feedbacks::linkForum)
+        .field("linkEmail", &Feedbacks::linkEmail)
+        .method("esci", &Feedbacks::esci);
+    r.add<StellaFeedback>("StellaFeedback").field("stelle", &StellaFeedback::stelle);
+    r.add<News>("News").method("ChiudiNews", &News::ChiudiNews);
+    r.add<TheEnd>("TheEnd").method("vaiAiRisultati", &TheEnd::vaiAiRisultati);
+    r.add<Recensione>("Recensione").field("sogliaAvvii", &Recensione::sogliaAvvii);
     r.add<Settaggi>("Settaggi")
         .field("difficoltaIniziale", &Settaggi::difficoltaIniziale)
         .field("interattivo", &Settaggi::interattivo)
