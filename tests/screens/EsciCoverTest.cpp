@@ -61,6 +61,7 @@ TEST_F(EsciCoverTest, ATapClosesTheCoverAndTheMenuFollowsATenthOfASecondLater) {
     h->seconds(0.1f);
     EXPECT_EQ(scena(), "Start");
     EXPECT_LT(Time::timeSinceLevelLoad(), 0.05f) << "the menu came well before the cover's own delay";
+    for (const LogLine& l : h->log().lines()) EXPECT_EQ(l.level, LogLevel::Info) << l.text;
 }
 
 TEST_F(EsciCoverTest, StartModeOneGoesStraightToTheLastLevelPlayed) {

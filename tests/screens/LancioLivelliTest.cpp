@@ -50,6 +50,22 @@ TEST_F(LancioLivelliTest, StartUpShowsVersionYearAndFullMenuAt60FramesAndStoresT
     EXPECT_EQ(testo("Canvas/Menu/ButtonStart/Text"), "Play");
 }
 
+TEST_F(LancioLivelliTest, TheMenuRunsWithoutWarningsAndItsOpeningHandsOverToThePulse) {
+    apriMenu();
+    auto* a = oggetto("Canvas")->getComponent<Animator>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->currentState(1).isName("MenuMulti"));
+    EXPECT_TRUE(a->currentState(3).isName("MenuCompleto"));
+    EXPECT_EQ(a->layerWeight(2), 0);
+    h->seconds(1.0f);
+    // The opening's event switched the layers.
+    EXPECT_EQ(a->layerWeight(1), 0);
+    EXPECT_EQ(a->layerWeight(2), 1);
+    EXPECT_EQ(a->layerWeight(3), 0);
+    EXPECT_TRUE(a->currentState(2).isName("Pulsa"));
+    for (const LogLine& l : h->log().lines()) EXPECT_EQ(l.level, LogLevel::Info) << l.text;
+}
+
 TEST_F(LancioLivelliTest, OneFlagPerLanguageUnderTheFlagRow) {
     apriMenu();
     Transform* fila = oggetto("Canvas/Bandierine") ? &oggetto("Canvas/Bandierine")->transform() : nullptr;
