@@ -7,6 +7,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/services/DeviceInfo.hpp"
 #include "screens/Crediti.hpp"
+#include "screens/Feedbacks.hpp"
 #include "screens/News.hpp"
 #include "screens/Recensione.hpp"
 #include "screens/StellaFeedback.hpp"
@@ -90,7 +91,7 @@ TEST_F(SchermateTest, FeedbackButtonsOpenTheShippedLinksWithTheSystemOpener) {
     EXPECT_FALSE(attesi[0][1].empty());
 }
 
-TEST_F(SchermateTest, FeedbackLinksSetOnTheSceneWinAndUnsafeOnesAreRefused) {
+TEST_F(SchermateTest, OnlySafeLinksReachTheSystemOpener) {
     struct Caso {
         const char* link;
         bool aperto;
@@ -110,7 +111,9 @@ TEST_F(SchermateTest, FeedbackLinksSetOnTheSceneWinAndUnsafeOnesAreRefused) {
         feedbacks->linkForum = c.link;
         premi("Canvas/Forum");
         EXPECT_EQ(avvii.size(), c.aperto ? 1u : 0u);
-        if (c.aperto) EXPECT_EQ(avvii[0], (std::vector<std::string>{"xdg-open", c.link}));
+        if (c.aperto) {
+            EXPECT_EQ(avvii[0], (std::vector<std::string>{"xdg-open", c.link}));
+        }
     }
 }
 
