@@ -87,7 +87,8 @@ void LancioLivelli::start() {
     // Each button of either set, with its handler.
     Ref<LancioLivelli> self(this);
     auto collega = [&](GameObject* insieme, std::string_view nome, void (LancioLivelli::*gestore)()) {
-        Button* b = figlio(insieme, nome) ? figlio(insieme, nome)->getComponent<Button>() : nullptr;
+        GameObject* go = figlio(insieme, nome);
+        Button* b = go ? go->getComponent<Button>() : nullptr;
         if (!b) return;
         b->onClick.addListener([self, gestore] {
             if (self) (self.get()->*gestore)();

@@ -8,8 +8,11 @@
 // frame without touching a pending choice. A target that is not in the build is refused by the
 // engine with a logged error and the menu stays.
 //
-// Lives on "GameController" beside the persistence holder; everything else is found by name at
-// start. Timers and language listeners run on the main thread.
+// Lives on "Canvas", beside the menu's animator, so that the animation's events reach it; the
+// save manager comes from "GameController" and everything else is found by name at start. A
+// caption is highlighted through the "RuotaColoriTesto" component on its text object, called by
+// its registered methods "avviaRotazione" and "fermaRotazione"; a caption without one stays
+// as it is. Everything runs on the main thread.
 #pragma once
 #include <memory>
 #include <string>
