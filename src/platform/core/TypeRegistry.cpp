@@ -4,6 +4,12 @@
 
 namespace zv {
 
+bool detail::fieldNameAllowed(const std::string& type, const std::string& field) {
+    if (field != "type" && field != "enabled") return true;
+    Log::error("Component type \"" + type + "\": a field may not be called \"" + field + "\" (it names the component in data)");
+    return false;
+}
+
 const FieldInfo* TypeInfo::field(std::string_view n) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const FieldInfo& f : t->fields)

@@ -19,6 +19,10 @@
 
 namespace zv {
 
+namespace detail {
+bool fieldNameAllowed(const std::string& type, const std::string& field);
+}
+
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const Json&, LoadContext&)> read;
@@ -57,7 +61,7 @@ public:
 
     template <class F>
     TypeBuilder& field(std::string name, F T::*member) {
-        if (!info_) return *this;
+        if (!info_ || !fieldNameFree(name)) return *this;
         FieldInfo f;
         f.name = name;
         f.read = [member, name](Component& c, const Json& j, LoadContext& ctx) {
@@ -76,7 +80,7 @@ public:
     // A field read and written through accessors (for engine components that keep derived state).
     template <class F>
     TypeBuilder& property(std::string name, F (T::*getter)() const, void (T::*setter)(F)) {
-        if (!info_) return *this;
+        if (!info_ || !fieldNameFree(name)) return *this;
         FieldInfo f;
         f.name = name;
         f.read = [getter, setter, name](Component& c, const Json& j, LoadContext& ctx) {
@@ -104,6 +108,9 @@ public:
     }
 
 private:
+    // "type" and "enabled" are the keys of a component itself in data: a field of that name could
+    // never be read, so registering one is refused.
+    bool fieldNameFree(const std::string& name) const { return detail::fieldNameAllowed(info_->name, name); }
     TypeInfo* info_;
 };
 

@@ -66,7 +66,7 @@ void registerUiTypes() {
     r.add<Image>("Image")
         .base<Graphic>()
         .field("sprite", &Image::sprite)
-        .field("type", &Image::type)
+        .field("imageType", &Image::type)  // "type" names the component in data
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillClockwise", &Image::fillClockwise)
