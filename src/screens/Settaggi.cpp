@@ -60,8 +60,10 @@ void Settaggi::start() {
 
 void Settaggi::onEnable() {
     if (!avviaAlProssimoEnable_) return;
+    // The controls were found and shown by the preparation; only the handlers wake up. (The
+    // children are not active yet while this runs, so nothing could be found again here.)
     avviaAlProssimoEnable_ = false;
-    avvia();
+    interattivo = true;
 }
 
 void Settaggi::trovaControlli() {

@@ -52,7 +52,7 @@ public:
     // The engine's start (see `avvia`).
     void start() override;
     // After `inizializzaPannelloAudio` ran later than the engine's start, the next showing of the
-    // panel runs `avvia`, as the engine's start would have.
+    // panel makes the handlers live, as the engine's start would have.
     void onEnable() override;
     // Finds the controls, shows the record on them and makes the handlers live. Run by the
     // engine's start, by `inizializzaPannelloAudio` and by `resetProgressi`.

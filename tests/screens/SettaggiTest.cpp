@@ -96,14 +96,14 @@ protected:
         installUi(h->engine());
     }
     void TearDown() override {
+        Time::setTargetFrameRate(0);
+        ModalPanel::dimenticaIstanza();
         h.reset();
         PellowSequencerLoops::salvataggi.reset();
-        ModalPanel::dimenticaIstanza();
         Services::reset();
         Localization::resetInstance();
         SalvataggioFile::impostaCartellaApplicazione({});
         CaricamentoLivello::reimposta();
-        Time::setTargetFrameRate(0);
     }
 
     void scrivi(const Persistenti& p) {
@@ -155,6 +155,12 @@ protected:
         h->frames(1);
         input->releasePointer(centro);
         h->frames(1);
+    }
+    // The few objects every level has: the persistence holder and the two audio sources.
+    void scenaDiLivello() {
+        h->create("GameController")->addComponent<DichiarazionePersistenti>();
+        h->create("OrigineAudioSuoni")->addComponent<AudioSource>()->output = "Suoni";
+        h->create("OrigineAudioMusica")->addComponent<AudioSource>()->output = "Musica";
     }
     void rispondi(bool si) {
         tocca(si ? "CanvasScreen/ModalPanel/Pannello/BottomPanel/YesButton"
@@ -515,8 +521,7 @@ class PannelloAudioTest : public SettaggiTest {
 protected:
     void costruisci(const Persistenti& p) {
         scrivi(p);
-        ASSERT_TRUE(h->loadScene("Demo"));
-        h->frames(1);
+        scenaDiLivello();
         Scene& s = h->scene();
         GameObject* canvasScreen = s.createObject("CanvasScreen");
         canvasScreen->addComponent<RectTransform>();
@@ -540,7 +545,8 @@ protected:
         curs("SliderSuoni", "AggiornaSliderSuoni");
         curs("SliderMusica", "AggiornaSliderMusica");
     }
-    Toggle* interr(const char* nome) { return GameObject::find(std::string("CanvasScreen/CanvasAudio/") + nome)->getComponent<Toggle>(); }
+    // Also while the panel is hidden (the lookups by name only see active objects).
+    Toggle* interr(const char* nome) { return pannello->transform().find(nome)->gameObject().getComponent<Toggle>(); }
 
     GameObject* pannello = nullptr;
     Settaggi* settaggiPannello = nullptr;
@@ -563,7 +569,7 @@ TEST_F(PannelloAudioTest, PreparingThePanelAppliesTheStoredAudioAndLeavesItsHand
     EXPECT_NEAR(mixer("VolumeSuoni"), decibel(0.5f), 1e-4);
     EXPECT_FLOAT_EQ(settaggiPannello->sliderSuoni->value(), 0.3f);
     // With sound on, showing the slider's volume wrote nothing; the music slider (off) did.
-    EXPECT_FLOAT_EQ(record().volumeSuoni, 0.5f);
+    EXPECT_FLOAT_EQ(settaggiPannello->salvataggi->record.volumeSuoni, 0.5f);
     EXPECT_FLOAT_EQ(settaggiPannello->salvataggi->record.volumeMusiche, 0.6f);
     h->frames(2);
 
@@ -599,8 +605,7 @@ TEST_F(SettaggiTest, TheFirstRunSwitchesSoundAndMusicOnAtOneAndPointSixOnlyOnce)
     p.PrimoAvvio = true;
     p.attivaSuoni = p.attivaMusiche = false;
     scrivi(p);
-    ASSERT_TRUE(h->loadScene("Demo"));
-    h->frames(1);
+    scenaDiLivello();
     GameObject::find("GameController")->addComponent<SettaAudioIniziale>();
     h->frames(2);
     Persistenti f = suFile();
@@ -615,7 +620,7 @@ TEST_F(SettaggiTest, TheFirstRunSwitchesSoundAndMusicOnAtOneAndPointSixOnlyOnce)
     Persistenti dopoReset;
     dopoReset.PrimoAvvio = false;
     scrivi(dopoReset);
-    ASSERT_TRUE(h->loadScene("Demo"));
+    ASSERT_TRUE(h->loadScene("Settaggi"));
     h->frames(1);
     GameObject::find("GameController")->addComponent<SettaAudioIniziale>();
     h->frames(2);
