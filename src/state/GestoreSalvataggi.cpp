@@ -1,5 +1,7 @@
 #include "state/GestoreSalvataggi.hpp"
 
+#include "state/AvviaDissolvenza.hpp"
+
 #include <array>
 #include <utility>
 
@@ -132,9 +134,7 @@ void GestoreSalvataggi::ricaricaSeFontCambia(std::string_view vecchia, std::stri
     for (const Persistenti::Linguaggio& l : record.linguaggiEFont) {
         if (!l.lingua) continue;
         if (l.lingua->find(nuova) != std::string::npos || l.lingua->find(vecchia) != std::string::npos) {
-            // The scene fader is not in the game yet; until it is, the menu reloads without a fade.
-            // Its call belongs here: scene "Start", colour (0, 0, 0, 1), fade in 4, fade out 0.5.
-            SceneManager::loadScene("Start");
+            AvviaDissolvenza::Dissolvi("Start", Color{0, 0, 0, 1}, 4.0f, 0.5f);
             return;
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/services/ServicesSystem.hpp"
 #include "state/DichiarazionePersistenti.hpp"
+#include "state/Fader.hpp"
 #include "state/ModalitàDebug.hpp"
 #include "state/StateTypes.hpp"
 
@@ -328,19 +329,20 @@ TEST_F(SceneStartupTest, TheClosingSceneComesOnce) {
     EXPECT_EQ(SceneManager::activeSceneName(), "Risultati");
 }
 
+// The menu is reloaded through the fader: a "Fader" object bound for "Start" appears.
 TEST_F(SceneStartupTest, FontChangeReloadsTheMenu) {
     struct Caso {
         const char* nome;
         bool conFont;
         const char* vecchia;
         const char* nuova;
-        const char* scena;
+        bool ricarica;
     };
     const Caso casi[] = {
-        {"same language", true, "English", "English", "Livelli"},
-        {"font record for the new language", true, "English", "Italiano", "Start"},
-        {"no font records", false, "English", "Italiano", "Livelli"},
-        {"neither language has a font record", true, "English", "Deutsche", "Livelli"},
+        {"same language", true, "English", "English", false},
+        {"font record for the new language", true, "English", "Italiano", true},
+        {"no font records", false, "English", "Italiano", false},
+        {"neither language has a font record", true, "English", "Deutsche", false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -348,8 +350,13 @@ TEST_F(SceneStartupTest, FontChangeReloadsTheMenu) {
         if (c.conFont) p.linguaggiEFont.push_back({"Italiano", "Carattere", 30, 1, 10, 40, 26, 1, 8, 36});
         scriviCifrato(p);
         apri("Livelli").salvataggi->ricaricaSeFontCambia(c.vecchia, c.nuova);
-        h->frames(1);
-        EXPECT_EQ(SceneManager::activeSceneName(), c.scena);
+        Fader* f = h->scene().findObjectOfType<Fader>();
+        EXPECT_EQ(f != nullptr, c.ricarica);
+        if (f) {
+            EXPECT_EQ(f->scena, "Start");
+            EXPECT_TRUE(f->attivo);
+            h->scene().destroyImmediate(&f->gameObject());
+        }
     }
 }
 
