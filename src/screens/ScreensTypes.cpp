@@ -6,6 +6,7 @@
 #include "screens/Menu.hpp"
 #include "screens/Crediti.hpp"
 #include "screens/Feedbacks.hpp"
+#include "screens/GestisciRisultati.hpp"
 #include "screens/News.hpp"
 #include "screens/PlayGamesUI.hpp"
 #include "screens/Recensione.hpp"
@@ -60,6 +61,19 @@ void registerScreensTypes() {
         .method("mostraObiettivi", &PlayGamesUI::mostraObiettivi)
         .method("esciAlMenu", &PlayGamesUI::esciAlMenu);
     r.add<Crediti>("Crediti").method("indietro", &Crediti::indietro).method("contatti", &Crediti::contatti);
+    r.add<GestisciRisultati>("GestisciRisultati")
+        .field("malusPerVita", &GestisciRisultati::malusPerVita)
+        .field("suonoConteggio", &GestisciRisultati::suonoConteggio)
+        .field("suonoStella", &GestisciRisultati::suonoStella)
+        .method("mostraPrimaStella", &GestisciRisultati::mostraPrimaStella)
+        .method("mostraSecondaStella", &GestisciRisultati::mostraSecondaStella)
+        .method("mostraTerzaStella", &GestisciRisultati::mostraTerzaStella)
+        .method("mostraRaggi", &GestisciRisultati::mostraRaggi)
+        .method("mostraGiudizio", &GestisciRisultati::mostraGiudizio)
+        .method("mostraTutteStelle", &GestisciRisultati::mostraTutteStelle)
+        .method("rigioca", &GestisciRisultati::rigioca)
+        .method("prossimoPianeta", &GestisciRisultati::prossimoPianeta)
+        .method("tornaAiLivelli", &GestisciRisultati::tornaAiLivelli);
     r.add<Feedbacks>("Feedbacks")
         .field("linkForum", &Feedbacks::linkForum)
         .field("linkEmail", &Feedbacks::linkEmail)
