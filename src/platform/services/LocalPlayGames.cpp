@@ -126,18 +126,24 @@ bool LocalPlayGames::knowsLeaderboard(std::string_view id) const {
                        [&](const LeaderboardSetting& b) { return b.id == id; });
 }
 
-void LocalPlayGames::reportScore(std::string_view leaderboardId, std::int64_t score, ResultCallback done) {
+bool LocalPlayGames::mayReport(const char* what, const char* kind, std::string_view id, bool known,
+                               ResultCallback& done) {
     ensureLoaded();
     if (!profile_.signedIn) {
-        Log::warning(std::string(kTag) + "score not reported: nobody is signed in");
+        Log::warning(std::string(kTag) + what + " not reported: nobody is signed in");
         answer(std::move(done), false);
-        return;
+        return false;
     }
-    if (!knowsLeaderboard(leaderboardId)) {
-        Log::error(std::string(kTag) + "unknown leaderboard \"" + std::string(leaderboardId) + "\"");
+    if (!known) {
+        Log::error(std::string(kTag) + "unknown " + kind + " \"" + std::string(id) + "\"");
         answer(std::move(done), false);
-        return;
+        return false;
     }
+    return true;
+}
+
+void LocalPlayGames::reportScore(std::string_view leaderboardId, std::int64_t score, ResultCallback done) {
+    if (!mayReport("score", "leaderboard", leaderboardId, knowsLeaderboard(leaderboardId), done)) return;
     const std::string id(leaderboardId);
     auto it = profile_.bestScores.find(id);
     bool ok = true;
@@ -149,17 +155,7 @@ void LocalPlayGames::reportScore(std::string_view leaderboardId, std::int64_t sc
 }
 
 void LocalPlayGames::reportProgress(std::string_view achievementId, double percent, ResultCallback done) {
-    ensureLoaded();
-    if (!profile_.signedIn) {
-        Log::warning(std::string(kTag) + "achievement not reported: nobody is signed in");
-        answer(std::move(done), false);
-        return;
-    }
-    if (!knowsAchievement(achievementId)) {
-        Log::error(std::string(kTag) + "unknown achievement \"" + std::string(achievementId) + "\"");
-        answer(std::move(done), false);
-        return;
-    }
+    if (!mayReport("achievement", "achievement", achievementId, knowsAchievement(achievementId), done)) return;
     if (!std::isfinite(percent)) {
         Log::error(std::string(kTag) + "achievement \"" + std::string(achievementId) + "\": progress is not a number");
         answer(std::move(done), false);

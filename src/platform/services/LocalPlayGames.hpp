@@ -55,6 +55,8 @@ private:
     void requestScreen(PlayGamesScreen screen);
     bool knowsAchievement(std::string_view id) const;
     bool knowsLeaderboard(std::string_view id) const;
+    // Answers false (logged) and returns false while nobody is signed in or for an unknown id.
+    bool mayReport(const char* what, const char* kind, std::string_view id, bool known, ResultCallback& done);
 
     PlayGamesSettings settings_;
     std::filesystem::path profileFile_;
