@@ -14,6 +14,13 @@
 #include "screens/TheEnd.hpp"
 #include "screens/SettaAudioIniziale.hpp"
 #include "screens/Settaggi.hpp"
+#include "screens/BringToFront.hpp"
+#include "screens/DeactivateMe.hpp"
+#include "screens/IntermittenzaUI.hpp"
+#include "screens/MandaEmail.hpp"
+#include "screens/MappaVari.hpp"
+#include "screens/MostraFps.hpp"
+#include "screens/RuotaColoriTesto.hpp"
 
 namespace zv {
 
@@ -99,6 +106,37 @@ void registerScreensTypes() {
         .method("resetTutorialRazzi", &Settaggi::resetTutorialRazzi)
         .method("inizializzaPannelloAudio", &Settaggi::inizializzaPannelloAudio);
     r.add<SettaAudioIniziale>("SettaAudioIniziale");
+    r.add<RuotaColoriTesto>("RuotaColoriTesto")
+        .field("colori", &RuotaColoriTesto::colori)
+        .field("intervallo", &RuotaColoriTesto::intervallo)
+        .field("durata", &RuotaColoriTesto::durata)
+        .field("avvioManuale", &RuotaColoriTesto::avvioManuale)
+        .field("coloreIniziale", &RuotaColoriTesto::coloreIniziale)
+        .field("indice", &RuotaColoriTesto::indice)
+        .method("avviaRotazione", &RuotaColoriTesto::avviaRotazione)
+        .method("fermaRotazione", &RuotaColoriTesto::fermaRotazione)
+        .method("passoColore", &RuotaColoriTesto::passoColore);
+    r.add<MostraFps>("MostraFps").field("tempoFrame", &MostraFps::tempoFrame);
+    r.add<IntermittenzaUI>("IntermittenzaUI")
+        .field("attivo", &IntermittenzaUI::attivo)
+        .field("intervallo", &IntermittenzaUI::intervallo)
+        .field("alternaAlfa", &IntermittenzaUI::alternaAlfa)
+        .field("alfaAlternativo", &IntermittenzaUI::alfaAlternativo)
+        .field("alternaScala", &IntermittenzaUI::alternaScala)
+        .field("scalaAlternativa", &IntermittenzaUI::scalaAlternativa)
+        .field("ribalta", &IntermittenzaUI::ribalta)
+        .field("conLuce", &IntermittenzaUI::conLuce)
+        .field("inizioInvertito", &IntermittenzaUI::inizioInvertito)
+        .field("conSuono", &IntermittenzaUI::conSuono)
+        .field("coloreIniziale", &IntermittenzaUI::coloreIniziale)
+        .field("scalaIniziale", &IntermittenzaUI::scalaIniziale)
+        .field("tempoTrascorso", &IntermittenzaUI::tempoTrascorso)
+        .method("Reset", &IntermittenzaUI::Reset)
+        .method("alterna", &IntermittenzaUI::alterna);
+    r.add<MappaVari>("MappaVari").method("CameraBackgroundNero", &MappaVari::CameraBackgroundNero);
+    r.add<BringToFront>("BringToFront");
+    r.add<DeactivateMe>("DeactivateMe");
+    r.add<MandaEmail>("MandaEmail");
 }
 
 }  // namespace zv
