@@ -3,6 +3,8 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "screens/EsciCover.hpp"
 #include "screens/LancioLivelli.hpp"
+#include "screens/LancioLivello.hpp"
+#include "screens/TempLivello.hpp"
 #include "screens/Menu.hpp"
 #include "screens/Crediti.hpp"
 #include "screens/Feedbacks.hpp"
@@ -106,6 +108,14 @@ void registerScreensTypes() {
         .method("resetTutorialRazzi", &Settaggi::resetTutorialRazzi)
         .method("inizializzaPannelloAudio", &Settaggi::inizializzaPannelloAudio);
     r.add<SettaAudioIniziale>("SettaAudioIniziale");
+    r.add<LancioLivello>("LancioLivello")
+        .field("particelleHangar", &LancioLivello::particelleHangar)
+        .field("vistaPianeti", &LancioLivello::vistaPianeti)
+        .field("hangarMostrato", &LancioLivello::hangarMostrato)
+        .method("OnValueChanged", &LancioLivello::OnValueChanged)
+        .method("apriHangar", &LancioLivello::apriHangar)
+        .method("indietro", &LancioLivello::indietro);
+    r.add<TempLivello>("TempLivello").method("tornaAiLivelli", &TempLivello::tornaAiLivelli);
     r.add<RuotaColoriTesto>("RuotaColoriTesto")
         .field("colori", &RuotaColoriTesto::colori)
         .field("intervallo", &RuotaColoriTesto::intervallo)
