@@ -247,7 +247,9 @@ TEST_P(LinguaConFontTest, ReloadsTheMenuInTheNewLanguage) {
     tendina()->setValue(GetParam().linguaScelta);
     EXPECT_EQ(Localization::instance().currentLanguage(), prima) << "switched before the reload";
     EXPECT_EQ(suFile().Lingua, GetParam().linguaScelta);
-    h->frames(2);
+    // The reload goes through the fader: "Start" loads once the screen is fully covered.
+    for (int i = 0; i < 180 && caricate.empty(); ++i) h->frames(1);
+    h->frames(2);  // the reloaded menu starts
     EXPECT_EQ(caricate, std::vector<std::string>{"Start"});
     EXPECT_EQ(Localization::instance().currentLanguage(), GestoreSalvataggi::nomeLingua(GetParam().linguaScelta));
     EXPECT_EQ(tendina()->value(), GetParam().linguaScelta);
