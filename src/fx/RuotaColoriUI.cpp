@@ -1,5 +1,6 @@
 #include "fx/RuotaColoriUI.hpp"
 
+#include "fx/CicloColori.hpp"
 #include "fx/RisorseFx.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -18,13 +19,9 @@ void RuotaColoriUI::onEnable() {
         Log::error("RuotaColoriUI on \"" + gameObject().name() + "\" has no image to colour");
         return;
     }
-    if (colori.size() >= 2)
-        invokeRepeating("passoColore", intervallo, intervallo);
-    else if (colori.size() == 1)
-        mostra(colori.front());
-    else
-        mostra(coloreIniziale);
-    if (fermaDopo > 0) invoke("fermaColori", fermaDopo);
+    if (auto subito = avviaCicloColori(*this, colori, intervallo, fermaDopo, coloreIniziale, "passoColore",
+                                       "fermaColori"))
+        mostra(*subito);
 }
 
 void RuotaColoriUI::onDisable() {
@@ -34,9 +31,8 @@ void RuotaColoriUI::onDisable() {
 }
 
 Color RuotaColoriUI::prossimoColore() {
-    if (colori.empty()) return coloreIniziale;
-    if (indice < 0 || indice >= static_cast<int>(colori.size())) indice = 0;
-    return colori[static_cast<std::size_t>(indice++)];
+    const Color* c = coloreDelCiclo(colori, indice);
+    return c ? *c : coloreIniziale;
 }
 
 void RuotaColoriUI::passoColore() { mostra(prossimoColore()); }

@@ -1,5 +1,6 @@
 #include "screens/RuotaColoriTesto.hpp"
 
+#include "fx/CicloColori.hpp"
 #include "fx/RisorseFx.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -38,19 +39,13 @@ void RuotaColoriTesto::avvia() {
     // Starting twice must not run two cycles side by side.
     cancelInvoke("passoColore");
     cancelInvoke("fermaRotazione");
-    if (colori.size() >= 2)
-        invokeRepeating("passoColore", intervallo, intervallo);
-    else if (colori.size() == 1)
-        mostra(colori.front());
-    else
-        mostra(coloreIniziale);
-    if (durata > 0) invoke("fermaRotazione", durata);
+    if (auto subito = avviaCicloColori(*this, colori, intervallo, durata, coloreIniziale, "passoColore",
+                                       "fermaRotazione"))
+        mostra(*subito);
 }
 
 void RuotaColoriTesto::passoColore() {
-    if (colori.empty()) return;
-    if (indice < 0 || indice >= static_cast<int>(colori.size())) indice = 0;
-    mostra(colori[static_cast<std::size_t>(indice++)]);
+    if (const Color* c = coloreDelCiclo(colori, indice)) mostra(*c);
 }
 
 void RuotaColoriTesto::fermaRotazione() {
