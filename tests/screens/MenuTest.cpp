@@ -15,7 +15,6 @@ namespace {
 class MenuTest : public AmbienteSchermate {
 protected:
     void SetUp() override {
-        AmbienteSchermate::SetUp();
         auto controller = AnimatorController::fromJson(nlohmann::json::parse(R"({"layers": [{"name": "Base",
             "states": [{"name": "Fermo"}, {"name": "SxToDx", "clip": {"length": 0.3, "curves": []}}]}]})"),
                                                        "test");

@@ -14,10 +14,6 @@ namespace {
 
 class MostraFpsTest : public AmbienteSchermate {
 protected:
-    void TearDown() override {
-        Time::setTargetFrameRate(0);
-        AmbienteSchermate::TearDown();
-    }
     // A scene holder reading a record with the developer mode as given, and the overlay.
     void crea(bool modalitaDebug, bool conSalvataggi = true) {
         Persistenti p;

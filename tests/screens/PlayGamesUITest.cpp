@@ -1,18 +1,17 @@
 #include <fstream>
 
-#include "ScenaDiProva.hpp"
 #include "platform/ui/Graphic.hpp"
+#include "screens/AmbienteSchermate.hpp"
 
 namespace zv::test {
 namespace {
 
 const Color kVerde{0, 1, 0, 1}, kGrigio{0.5f, 0.5f, 0.5f, 1}, kRosso{1, 0, 0, 1};
-const std::string kSi = "CanvasScreen/ModalPanel/Pannello/BottomPanel/YesButton";
-const std::string kNo = "CanvasScreen/ModalPanel/Pannello/BottomPanel/NoButton";
-const std::string kDomanda = "CanvasScreen/ModalPanel/Pannello/QuestionPanel/Text";
 
-class PlayGamesUITest : public ScenaDiProva {
+class PlayGamesUITest : public AmbienteSchermate {
 protected:
+    PlayGamesUITest() : AmbienteSchermate(schermateDelMenu()) {}
+
     // Opens the screen over a record with these flags.
     void apriCon(bool loggato, bool cambiataDifficolta = false) {
         Persistenti p;
@@ -21,8 +20,7 @@ protected:
         p.PianetaDiGioco[0].Medaglie = 3;
         p.PianetaDiGioco[0].UltimoPunteggioMaturato = 50000;
         p.PianetaDiGioco[1].Attivo = true;
-        salvaSuFile(p);
-        apri("PlayGames");
+        apri("PlayGames", p);
     }
     // The local client keeps its signed-in player in the data folder, as the real one keeps it.
     static void entraNelClient() {
@@ -44,7 +42,6 @@ protected:
     static bool caricamentoVisibile() {
         return GameObject::find("Canvas/Load") != nullptr;
     }
-    static bool dialogoAperto() { return GameObject::find("CanvasScreen/ModalPanel") != nullptr; }
 };
 
 TEST_F(PlayGamesUITest, FirstVisitIsRememberedAndTheSignedOutScreenIsGrey) {
@@ -79,7 +76,8 @@ TEST_F(PlayGamesUITest, SuccessfulSignInIsSavedAndColoursTheButtons) {
 }
 
 TEST_F(PlayGamesUITest, FailedSignInSaysSoAndKeepsTheFlag) {
-    const auto impostazioni = dati.path() / "Services.json";
+    TempFolder cartella;
+    const auto impostazioni = cartella.path() / "Services.json";
     std::ofstream(impostazioni) << R"({"playGames": {"signInFails": true}})";
     Services::setSettingsFile(impostazioni);
     apriCon(false);

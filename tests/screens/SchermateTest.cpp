@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ScenaDiProva.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/services/DeviceInfo.hpp"
+#include "screens/AmbienteSchermate.hpp"
 #include "screens/Crediti.hpp"
 #include "screens/Feedbacks.hpp"
 #include "screens/News.hpp"
@@ -29,9 +29,11 @@ private:
     std::vector<std::vector<std::string>>& avvii_;
 };
 
-class SchermateTest : public ScenaDiProva {
+class SchermateTest : public AmbienteSchermate {
 protected:
-    SchermateTest() { Services::replaceLinks(std::make_unique<LinkOpener>(std::make_unique<SpawnerDiProva>(avvii))); }
+    SchermateTest() : AmbienteSchermate(schermateDelMenu()) {
+        Services::replaceLinks(std::make_unique<LinkOpener>(std::make_unique<SpawnerDiProva>(avvii)));
+    }
 
     std::vector<std::vector<std::string>> avvii;
 };
@@ -161,12 +163,11 @@ TEST_F(SchermateTest, ReviewIsAskedExactlyAtTheThreshold) {
     for (const Caso& c : casi) {
         SCOPED_TRACE("count " + std::to_string(c.conta) + (c.mostraRece ? " due" : ""));
         Services::reset();
-        Services::device().setDataFolder(dati.path() / "dati");
+        Services::device().setDataFolder(dati.path());
         Persistenti p;
         p.contatAvvioLivelli = c.conta;
         p.mostraRece = c.mostraRece;
-        salvaSuFile(p);
-        apri("Start");
+        apri("Start", p);
         auto* recensione = h->create("Recensione")->addComponent<Recensione>();
         recensione->sogliaAvvii = 5;
         h->frames(3);

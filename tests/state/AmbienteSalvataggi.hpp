@@ -1,12 +1,16 @@
 // What the save manager's tests share: an empty data folder for the services, a device whose
 // system language the test chooses, the test sheets for the localization, and a Play Games
-// client that counts sign-ins and answers, on the next frame, as told.
+// client that counts sign-ins, answers them on the next frame as told, and keeps every score
+// report. The record-on-file helpers serve the screens' tests too.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/localization/Localization.hpp"
 #include "platform/services/Services.hpp"
@@ -15,10 +19,23 @@
 
 namespace zv::test {
 
+// Writes `p` as the game's "dati.data" in `cartella`, sealed with this device's key; fails the
+// calling test when it does not write.
+inline void scriviRecord(const Persistenti& p, const fs::Path& cartella) {
+    ASSERT_TRUE(SalvataggioFile::Salva("dati.data", p, cartella, Services::device().uniqueIdentifier(), false).ok());
+}
+// The record in `cartella` as the game reads it; fails the calling test when it does not read.
+inline Persistenti leggiRecord(const fs::Path& cartella) {
+    auto r = SalvataggioFile::Carica("dati.data", cartella, Services::device().uniqueIdentifier(), false);
+    EXPECT_TRUE(r.ok()) << r.messaggio;
+    return r.record.value_or(Persistenti{});
+}
+
 class PlayGamesDiProva final : public PlayGamesClient {
 public:
     bool riesce = true;  // the answer sign-ins get
     int accessi = 0;     // sign-ins asked for
+    std::vector<std::pair<std::string, std::int64_t>> inviati;  // score reports: leaderboard, score
 
     void configure() override {}
     void activate() override { attivo_ = true; }
@@ -27,10 +44,12 @@ public:
     void authenticate(ResultCallback done) override {
         ++accessi;
         dentro_ = riesce;
-        Services::mainThread().post([done, ok = riesce] { done(ok); });
+        if (done) Services::mainThread().post([done, ok = riesce] { done(ok); });
     }
     void signOut() override { dentro_ = false; }
-    void reportScore(std::string_view, std::int64_t, ResultCallback) override {}
+    void reportScore(std::string_view id, std::int64_t punti, ResultCallback) override {
+        inviati.emplace_back(std::string(id), punti);
+    }
     void reportProgress(std::string_view, double, ResultCallback) override {}
     void showAchievements() override {}
     void showLeaderboards() override {}
@@ -72,15 +91,8 @@ protected:
 
     fs::Path file() const { return dati.path() / "dati.data"; }
     std::string chiave() { return Services::device().uniqueIdentifier(); }
-    // The record in the file as the game reads it; fails the test when it does not read.
-    Persistenti suFile() {
-        auto r = SalvataggioFile::Carica("dati.data", dati.path(), chiave(), false);
-        EXPECT_TRUE(r.ok()) << r.messaggio;
-        return r.record.value_or(Persistenti{});
-    }
-    void scriviCifrato(const Persistenti& p) {
-        ASSERT_TRUE(SalvataggioFile::Salva("dati.data", p, dati.path(), chiave(), false).ok());
-    }
+    Persistenti suFile() { return leggiRecord(dati.path()); }
+    void scriviCifrato(const Persistenti& p) { scriviRecord(p, dati.path()); }
 
     TempFolder dati;
     PlayGamesDiProva* playGames = nullptr;
