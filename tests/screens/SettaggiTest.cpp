@@ -1,64 +1,24 @@
 // The settings screen "Settaggi" on the real scene and resources, and the in-level audio panel in
 // a small scene built here: what each control writes, what the mixer and the sources hear, the
 // difficulty and reset questions, the back button, and the first run's audio values.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <string>
 
-#include "platform/anim/AnimTypes.hpp"
-#include "platform/anim/AnimatorSystem.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/audio/AudioSystem.hpp"
-#include "platform/audio/AudioTypes.hpp"
-#include "platform/core/GameObject.hpp"
-#include "platform/core/Time.hpp"
 #include "platform/data/Resources.hpp"
-#include "platform/data/SceneManager.hpp"
-#include "platform/input/InputSystem.hpp"
-#include "platform/localization/Localization.hpp"
-#include "platform/localization/LocalizationTypes.hpp"
-#include "platform/render/RenderSystem.hpp"
-#include "platform/render/RenderTypes.hpp"
-#include "platform/services/Services.hpp"
-#include "platform/services/ServicesSystem.hpp"
-#include "platform/services/ServicesTypes.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Outline.hpp"
-#include "platform/ui/RectTransform.hpp"
-#include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
-#include "platform/ui/UiSystem.hpp"
-#include "platform/ui/UiTypes.hpp"
-#include "screens/ScreensTypes.hpp"
+#include "screens/AmbienteSchermate.hpp"
 #include "screens/SettaAudioIniziale.hpp"
 #include "screens/Settaggi.hpp"
-#include "state/AmbienteSalvataggi.hpp"
-#include "state/CaricamentoLivello.hpp"
 #include "state/DichiarazionePersistenti.hpp"
-#include "state/ModalPanel.hpp"
-#include "state/PellowSequencerLoops.hpp"
-#include "state/SalvataggioFile.hpp"
-#include "state/StateTypes.hpp"
-#include "support/Harness.hpp"
 
 namespace zv::test {
 namespace {
 
 constexpr float kMenoInfinito = -std::numeric_limits<float>::infinity();
-
-void registraTipi() {
-    registerUiTypes();
-    registerLocalizationTypes();
-    registerStateTypes();
-    registerAudioTypes();
-    registerAnimTypes();
-    registerRenderTypes();
-    registerServicesTypes();
-    registerScreensTypes();
-}
 
 float decibel(float v) { return 20.0f * std::log10(v); }
 
@@ -75,58 +35,23 @@ Persistenti conPianeta1(int difficolta, bool misti = false) {
     return p;
 }
 
-class SettaggiTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Services::reset();
-        Services::device().setDataFolder(dati.path());
-        auto client = std::make_unique<PlayGamesDiProva>();
-        giochi = client.get();
-        Services::replacePlayGames(std::move(client));
-        Localization::resetInstance();
-        CaricamentoLivello::reimposta();
-        h = std::make_unique<Harness>(repoAssets(), registraTipi);
-        Time::setTimeScale(1);
-        installServices(h->engine());
-        installState(h->engine());
-        installRender(h->engine(), RenderOptions{RenderBackend::Offscreen});
-        installAudio(h->engine(), true);
-        installAnim(h->engine());
-        input = installInput(h->engine());
-        installUi(h->engine());
-    }
-    void TearDown() override {
-        Time::setTargetFrameRate(0);
-        ModalPanel::dimenticaIstanza();
-        h.reset();
-        PellowSequencerLoops::salvataggi.reset();
-        Services::reset();
-        Localization::resetInstance();
-        SalvataggioFile::impostaCartellaApplicazione({});
-        CaricamentoLivello::reimposta();
-    }
+// The game's own scenes: the back button leads to the real menu.
+Impianto scenaDelGioco() {
+    Impianto i;
+    i.risorse = repoAssets();
+    i.playGamesDiProva = true;
+    return i;
+}
 
-    void scrivi(const Persistenti& p) {
-        ASSERT_TRUE(SalvataggioFile::Salva("dati.data", p, dati.path(), Services::device().uniqueIdentifier(), false).ok());
-    }
-    Persistenti suFile() {
-        auto r = SalvataggioFile::Carica("dati.data", dati.path(), Services::device().uniqueIdentifier(), false);
-        EXPECT_TRUE(r.ok()) << r.messaggio;
-        return r.record.value_or(Persistenti{});
-    }
+class SettaggiTest : public AmbienteSchermate {
+protected:
+    SettaggiTest() : AmbienteSchermate(scenaDelGioco()) {}
 
     void apri(const Persistenti& p = {}) {
-        scrivi(p);
-        ASSERT_TRUE(h->loadScene("Settaggi"));
-        h->frames(1);
+        AmbienteSchermate::apri("Settaggi", p);
         ASSERT_NE(settaggi(), nullptr);
     }
 
-    GameObject* oggetto(const std::string& percorso) {
-        GameObject* go = GameObject::find(percorso);
-        EXPECT_NE(go, nullptr) << percorso;
-        return go;
-    }
     Settaggi* settaggi() { return GameObject::find("GameController")->getComponent<Settaggi>(); }
     Persistenti& record() { return settaggi()->salvataggi->record; }
     Toggle* interruttore(const std::string& nome) { return oggetto("Canvas/Pannello/" + nome)->getComponent<Toggle>(); }
@@ -137,40 +62,15 @@ protected:
         EXPECT_TRUE(Resources::load<AudioMixer>("AudioMixer")->getFloat(parametro, db));
         return db;
     }
-    bool dialogoAperto() {
-        Transform* t = GameObject::find("CanvasScreen")->transform().find("ModalPanel");
-        return t && t->gameObject().activeSelf();
-    }
-    std::string testoDialogo() {
-        return GameObject::find("CanvasScreen/ModalPanel/Pannello/QuestionPanel/Text")->getComponent<Text>()->text;
-    }
     Text* etichetta() { return oggetto("Canvas/Pannello/EtichettaMsg")->getComponent<Text>(); }
 
-    void tocca(const std::string& percorso) {
-        GameObject* go = oggetto(percorso);
-        auto* rt = go ? go->getComponent<RectTransform>() : nullptr;
-        ASSERT_NE(rt, nullptr) << percorso;
-        Vec2 centro = rt->toWorld(rt->rect().center()).xy();
-        input->pressPointer(centro);
-        h->frames(1);
-        input->releasePointer(centro);
-        h->frames(1);
-    }
     // The few objects every level has: the persistence holder and the two audio sources.
     void scenaDiLivello() {
         h->create("GameController")->addComponent<DichiarazionePersistenti>();
         h->create("OrigineAudioSuoni")->addComponent<AudioSource>()->output = "Suoni";
         h->create("OrigineAudioMusica")->addComponent<AudioSource>()->output = "Musica";
     }
-    void rispondi(bool si) {
-        tocca(si ? "CanvasScreen/ModalPanel/Pannello/BottomPanel/YesButton"
-                 : "CanvasScreen/ModalPanel/Pannello/BottomPanel/NoButton");
-    }
-
-    TempFolder dati;
-    std::unique_ptr<Harness> h;
-    PlayGamesDiProva* giochi = nullptr;
-    InputSystem* input = nullptr;
+    void rispondi(bool si) { tocca(si ? kSi : kNo); }
 };
 
 // --- First start -------------------------------------------------------------------------------
@@ -195,7 +95,7 @@ TEST_P(PrimoAvvioTest, ShowingTheStoredSoundVolumeWritesTheRecordOnlyWhileSoundI
     EXPECT_EQ(interruttore("AttivaSuoni")->isOn(), GetParam().suoniAccesi);
     EXPECT_TRUE(settaggi()->interattivo);
     EXPECT_EQ(Time::targetFrameRate(), 60);
-    EXPECT_TRUE(giochi->isActive());
+    EXPECT_TRUE(playGames->isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Suoni, PrimoAvvioTest, ::testing::Values(PrimoAvvio{true, 0.9f}, PrimoAvvio{false, 0.4f}));
@@ -347,7 +247,7 @@ protected:
         apri(p);
         cursore("SliderDifficolta")->setValue(2);
         ASSERT_TRUE(dialogoAperto());
-        EXPECT_EQ(testoDialogo(), Localization::instance().get("MsgBox.ResetProgGioco"));
+        EXPECT_EQ(testo(kDomanda), Localization::instance().get("MsgBox.ResetProgGioco"));
         EXPECT_EQ(record().difficolta, 0);
     }
 };
@@ -470,10 +370,10 @@ protected:
         p.attivaMusiche = false;
         apri(p);
         h->frames(1);  // the sign-in answer
-        ASSERT_TRUE(giochi->isAuthenticated());
+        ASSERT_TRUE(playGames->isAuthenticated());
         tocca("Canvas/Pannello/ButtonReset");
         ASSERT_TRUE(dialogoAperto());
-        EXPECT_EQ(testoDialogo(), Localization::instance().get("MsgBox.Messaggio2"));
+        EXPECT_EQ(testo(kDomanda), Localization::instance().get("MsgBox.Messaggio2"));
     }
 };
 
@@ -483,7 +383,7 @@ TEST_F(ResetTest, YesResetsTheFileSignsOutAndEveryControlShowsTheResetValues) {
     EXPECT_FALSE(dialogoAperto());
     Persistenti f = suFile();
     EXPECT_FALSE(f.LoggatoGplay);
-    EXPECT_FALSE(giochi->isAuthenticated());
+    EXPECT_FALSE(playGames->isAuthenticated());
     EXPECT_EQ(f.PianetaDiGioco[1].UltimoPunteggioMaturato, 0);
     EXPECT_EQ(f.difficolta, 0);
     EXPECT_EQ(f.TipoAvvio, 0);
@@ -508,7 +408,7 @@ TEST_F(ResetTest, NoChangesNothing) {
     EXPECT_FALSE(dialogoAperto());
     Persistenti f = suFile();
     EXPECT_TRUE(f.LoggatoGplay);
-    EXPECT_TRUE(giochi->isAuthenticated());
+    EXPECT_TRUE(playGames->isAuthenticated());
     EXPECT_EQ(f.PianetaDiGioco[1].UltimoPunteggioMaturato, 5000);
     EXPECT_EQ(f.TipoAvvio, 2);
 }
@@ -530,20 +430,15 @@ protected:
         pannello->addComponent<RectTransform>();
         settaggiPannello = pannello->addComponent<Settaggi>();
         auto lega = [&](auto& evento, const char* metodo) { evento.persistent.push_back({Ref<GameObject>(pannello), metodo}); };
-        auto interr = [&](const char* nome, const char* metodo) {
+        auto figlio = [&](const char* nome) {
             GameObject* go = s.createObject(nome, pannello);
             go->addComponent<RectTransform>();
-            lega(go->addComponent<Toggle>()->onValueChanged, metodo);
+            return go;
         };
-        auto curs = [&](const char* nome, const char* metodo) {
-            GameObject* go = s.createObject(nome, pannello);
-            go->addComponent<RectTransform>();
-            lega(go->addComponent<Slider>()->onValueChanged, metodo);
-        };
-        interr("AttivaSuoni", "spegni_Suoni");
-        interr("AttivaMusica", "spegni_Musica");
-        curs("SliderSuoni", "AggiornaSliderSuoni");
-        curs("SliderMusica", "AggiornaSliderMusica");
+        lega(figlio("AttivaSuoni")->addComponent<Toggle>()->onValueChanged, "spegni_Suoni");
+        lega(figlio("AttivaMusica")->addComponent<Toggle>()->onValueChanged, "spegni_Musica");
+        lega(figlio("SliderSuoni")->addComponent<Slider>()->onValueChanged, "AggiornaSliderSuoni");
+        lega(figlio("SliderMusica")->addComponent<Slider>()->onValueChanged, "AggiornaSliderMusica");
     }
     // Also while the panel is hidden (the lookups by name only see active objects).
     Toggle* interr(const char* nome) { return pannello->transform().find(nome)->gameObject().getComponent<Toggle>(); }
