@@ -2,133 +2,47 @@
 // leads to and a build list that holds some levels and lacks others: the planets' locks, stars and
 // scores from the stored record, what a tap on each kind of planet loads and stores, the developer
 // switches, the arrows and the hangar button while scrolling, and the ways out.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/anim/AnimTypes.hpp"
 #include "platform/anim/Animator.hpp"
-#include "platform/anim/AnimatorSystem.hpp"
-#include "platform/audio/AudioSystem.hpp"
-#include "platform/audio/AudioTypes.hpp"
-#include "platform/core/GameObject.hpp"
-#include "platform/core/Time.hpp"
-#include "platform/data/SceneManager.hpp"
-#include "platform/input/InputSystem.hpp"
-#include "platform/localization/Localization.hpp"
-#include "platform/localization/LocalizationTypes.hpp"
 #include "platform/particles/ParticleSystem.hpp"
-#include "platform/particles/ParticleTypes.hpp"
-#include "platform/render/RenderSystem.hpp"
-#include "platform/render/RenderTypes.hpp"
-#include "platform/services/Services.hpp"
-#include "platform/services/ServicesSystem.hpp"
-#include "platform/services/ServicesTypes.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
-#include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
-#include "platform/ui/UiSystem.hpp"
-#include "platform/ui/UiTypes.hpp"
+#include "screens/AmbienteSchermate.hpp"
 #include "screens/LancioLivello.hpp"
-#include "screens/ScreensTypes.hpp"
 #include "screens/TempLivello.hpp"
-#include "state/CaricamentoLivello.hpp"
-#include "state/PellowSequencerLoops.hpp"
-#include "state/SalvataggioFile.hpp"
-#include "state/StateTypes.hpp"
-#include "support/Harness.hpp"
 
 namespace zv::test {
 namespace {
-
-namespace sfs = std::filesystem;
-
-void registraTipi() {
-    registerUiTypes();
-    registerLocalizationTypes();
-    registerStateTypes();
-    registerAudioTypes();
-    registerAnimTypes();
-    registerRenderTypes();
-    registerParticleTypes();
-    registerServicesTypes();
-    registerScreensTypes();
-}
 
 constexpr Color kBianco{1, 1, 1, 1};
 constexpr Color kChiuso{0.3f, 0.3f, 0.3f, 1};
 constexpr Color kGrigioStella{0.459f, 0.459f, 0.459f, 1};
 
-class LancioLivelloTest : public ::testing::Test {
+// The real planet list; the scenes it leads to are empty but for the holder. Levels 01, 03, 07
+// and 10 are in the build, 02 is not.
+Impianto listaPianeti() {
+    Impianto i;
+    Palcoscenico& p = i.palcoscenico.emplace();
+    p.reali = {"Livelli"};
+    p.sostituti = {"Start", "Hangar", "Risultati", "Caricamento", "01-Liv", "03-Liv", "07-Liv", "10-Liv"};
+    p.build = {"Start", "Livelli", "Hangar", "Caricamento", "Risultati", "01-Liv", "03-Liv", "07-Liv", "10-Liv"};
+    return i;
+}
+
+class LancioLivelloTest : public AmbienteSchermate {
 protected:
-    void SetUp() override {
-        Services::reset();
-        Services::device().setDataFolder(dati.path());
-        Localization::resetInstance();
-        CaricamentoLivello::reimposta();
-        preparaRisorse();
-        h = std::make_unique<Harness>(risorse.path(), registraTipi);
-        Time::setTimeScale(1);
-        installServices(h->engine());
-        installState(h->engine());
-        installRender(h->engine(), RenderOptions{RenderBackend::Offscreen});
-        installAudio(h->engine(), true);
-        installAnim(h->engine());
-        input = installInput(h->engine());
-        installUi(h->engine());
-        SceneManager::loadBuildList();
-    }
-    void TearDown() override {
-        Time::setTargetFrameRate(0);
-        h.reset();
-        PellowSequencerLoops::salvataggi.reset();
-        Services::reset();
-        Localization::resetInstance();
-        SalvataggioFile::impostaCartellaApplicazione({});
-        CaricamentoLivello::reimposta();
-    }
-
-    // The real resources and planet list; the scenes it leads to are empty but for the holder.
-    // Levels 01, 03, 07 and 10 are in the build, 02 is not.
-    void preparaRisorse() {
-        const sfs::path scene = risorse.path() / "Scenes";
-        sfs::create_directories(scene);
-        sfs::create_directory_symlink(repoAssets() / "Resources", risorse.path() / "Resources");
-        sfs::copy_file(repoAssets() / "Scenes" / "Livelli.json", scene / "Livelli.json");
-        for (const char* nome : {"Start", "Hangar", "Risultati", "Caricamento", "01-Liv", "03-Liv", "07-Liv", "10-Liv"})
-            std::ofstream(scene / (std::string(nome) + ".json"))
-                << R"({"objects": [{"name": "GameController", "components": [{"type": "DichiarazionePersistenti"}]}]})";
-        std::ofstream(scene / "build.json") << R"({"scenes": ["Start", "Livelli", "Hangar", "Caricamento", "Risultati",
-            "01-Liv", "03-Liv", "07-Liv", "10-Liv"]})";
-    }
-
-    void scrivi(const Persistenti& p) {
-        ASSERT_TRUE(SalvataggioFile::Salva("dati.data", p, dati.path(), Services::device().uniqueIdentifier(), false).ok());
-    }
-    Persistenti suFile() {
-        auto r = SalvataggioFile::Carica("dati.data", dati.path(), Services::device().uniqueIdentifier(), false);
-        EXPECT_TRUE(r.ok()) << r.messaggio;
-        return r.record.value_or(Persistenti{});
-    }
+    LancioLivelloTest() : AmbienteSchermate(listaPianeti()) {}
 
     void apri(const Persistenti& p = {}) {
-        scrivi(p);
-        ASSERT_TRUE(h->loadScene("Livelli"));
-        h->frames(1);
+        AmbienteSchermate::apri("Livelli", p);
         ASSERT_NE(lancio(), nullptr);
     }
     static LancioLivello* lancio() {
         GameObject* gc = GameObject::find("GameController");
         return gc ? gc->getComponent<LancioLivello>() : nullptr;
     }
-    static std::string scena() { return SceneManager::activeSceneName(); }
 
     // Objects found the way the player sees them: inactive ones too, below the planet button.
     static GameObject* pianeta(int n) { return GameObject::find("Planet" + std::to_string(n)); }
@@ -147,21 +61,6 @@ protected:
         pianeta(n)->getComponent<Button>()->press();
         h->frames(1);
     }
-    void tocca(const std::string& percorso) {
-        GameObject* go = GameObject::find(percorso);
-        ASSERT_NE(go, nullptr) << percorso;
-        auto* rt = go->getComponent<RectTransform>();
-        Vec2 centro = rt->toWorld(rt->rect().center()).xy();
-        input->pressPointer(centro);
-        h->frames(1);
-        input->releasePointer(centro);
-        h->frames(1);
-    }
-
-    TempFolder dati;
-    TempFolder risorse;
-    std::unique_ptr<Harness> h;
-    InputSystem* input = nullptr;
 };
 
 Persistenti::Pianeta giocato(bool attivo, std::int64_t punti, int stelle) {
