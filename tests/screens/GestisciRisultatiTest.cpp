@@ -1,124 +1,37 @@
 // The results screen on its real scene: what the player reads, what the save file holds after it,
 // what goes to the leaderboards and which scene each button leads to.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "platform/audio/AudioSystem.hpp"
-#include "platform/audio/AudioTypes.hpp"
-#include "platform/core/CoreTypes.hpp"
-#include "platform/core/GameObject.hpp"
-#include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
-#include "platform/data/SceneManager.hpp"
-#include "platform/localization/Localization.hpp"
-#include "platform/localization/LocalizationTypes.hpp"
-#include "platform/render/RenderTypes.hpp"
-#include "platform/services/Services.hpp"
-#include "platform/services/ServicesSystem.hpp"
-#include "platform/services/ServicesTypes.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/Text.hpp"
-#include "platform/ui/UiSystem.hpp"
-#include "platform/ui/UiTypes.hpp"
+#include "screens/AmbienteSchermate.hpp"
 #include "screens/GestisciRisultati.hpp"
-#include "screens/ScreensTypes.hpp"
-#include "state/CaricamentoLivello.hpp"
 #include "state/PunteggiRiferimentoLivelli.hpp"
-#include "state/SalvataggioFile.hpp"
-#include "state/StateTypes.hpp"
-#include "support/Harness.hpp"
 
 namespace zv::test {
 namespace {
 
-// Signs in at once and keeps every score report.
-class ClassificheDiProva final : public PlayGamesClient {
-public:
-    std::vector<std::pair<std::string, std::int64_t>> inviati;
-
-    void configure() override {}
-    void activate() override { attivo_ = true; }
-    bool isActive() const override { return attivo_; }
-    bool isAuthenticated() const override { return dentro_; }
-    void authenticate(ResultCallback done) override {
-        dentro_ = true;
-        if (done) Services::mainThread().post([done] { done(true); });
-    }
-    void signOut() override { dentro_ = false; }
-    void reportScore(std::string_view id, std::int64_t punti, ResultCallback) override {
-        inviati.emplace_back(std::string(id), punti);
-    }
-    void reportProgress(std::string_view, double, ResultCallback) override {}
-    void showAchievements() override {}
-    void showLeaderboards() override {}
-    PlayGamesScreen requestedScreen() const override { return PlayGamesScreen::None; }
-    void closeScreen() override {}
-    std::vector<AchievementStatus> achievements() const override { return {}; }
-    std::vector<LeaderboardStatus> leaderboards() const override { return {}; }
-
-private:
-    bool attivo_ = false;
-    bool dentro_ = false;
-};
-
 // Frames of the whole live sequence for figures up to about 150000: count-up, then 2.3 s of stars.
 constexpr int kFineSequenza = 60 * 6;
 
-class GestisciRisultatiTest : public ::testing::Test {
+// The real results screen on the interface and audio alone; where its buttons lead are empty
+// scenes, and planet 4 has no scene in this build.
+Impianto risultati() {
+    Impianto i;
+    Palcoscenico& p = i.palcoscenico.emplace();
+    p.reali = {"Risultati"};
+    p.vuoti = {"Caricamento", "Livelli", "02-Liv", "03-Liv", "11-Liv"};
+    p.build = {"Risultati", "Caricamento", "Livelli", "02-Liv", "03-Liv", "11-Liv"};
+    i.grafica = false;
+    i.playGamesDiProva = true;
+    return i;
+}
+
+class GestisciRisultatiTest : public AmbienteSchermate {
 protected:
-    GestisciRisultatiTest() {
-        Services::reset();
-        Localization::resetInstance();
-        CaricamentoLivello::reimposta();
-        auto client = std::make_unique<ClassificheDiProva>();
-        classifiche = client.get();
-        Services::replacePlayGames(std::move(client));
-        Services::device().setDataFolder(dati.path());
-        namespace sfs = std::filesystem;
-        const sfs::path scene = risorse.path() / "Scenes";
-        sfs::create_directories(scene);
-        sfs::create_directory_symlink(repoAssets() / "Resources", risorse.path() / "Resources");
-        sfs::copy_file(repoAssets() / "Scenes" / "Risultati.json", scene / "Risultati.json");
-        // Where the buttons lead: empty scenes. Planet 4 has no scene in this build.
-        for (const char* nome : {"Caricamento", "Livelli", "02-Liv", "03-Liv", "11-Liv"})
-            std::ofstream(scene / (std::string(nome) + ".json")) << R"({"objects": []})";
-        std::ofstream(scene / "build.json")
-            << R"({"scenes": ["Risultati", "Caricamento", "Livelli", "02-Liv", "03-Liv", "11-Liv"]})";
-        Log::setEcho(false);
-        h.emplace(risorse.path(), [] {
-            registerCoreTypes();
-            registerUiTypes();
-            registerLocalizationTypes();
-            registerRenderTypes();
-            registerAudioTypes();
-            registerStateTypes();
-            registerServicesTypes();
-            registerScreensTypes();
-        });
-        Time::setTimeScale(1);
-        installServices(h->engine());
-        installState(h->engine());
-        installAudio(h->engine(), true);
-        installUi(h->engine());
-        SceneManager::loadBuildList();
-        PunteggiRiferimentoLivelli::Imposta(2, 100000);
-    }
-    ~GestisciRisultatiTest() override {
-        h.reset();
-        PunteggiRiferimentoLivelli::Ripristina();
-        Log::setEcho(true);
-        Localization::resetInstance();
-        Services::reset();
-        SalvataggioFile::impostaCartellaApplicazione({});
-        CaricamentoLivello::reimposta();
-    }
+    GestisciRisultatiTest() : AmbienteSchermate(risultati()) { PunteggiRiferimentoLivelli::Imposta(2, 100000); }
+    ~GestisciRisultatiTest() override { PunteggiRiferimentoLivelli::Ripristina(); }
 
     // A live result of planet `livello` (reference 100000 for planet 2).
     static Persistenti dalLivello(std::int32_t livello, std::int64_t punteggio, std::int32_t perse = 0) {
@@ -130,16 +43,7 @@ protected:
         p.PunteggioMasterTemporaneo = punteggio;
         return p;
     }
-    void apri(const Persistenti& p) {
-        ASSERT_TRUE(SalvataggioFile::Salva("dati.data", p, dati.path(), Services::device().uniqueIdentifier(), false).ok());
-        ASSERT_TRUE(h->loadScene("Risultati"));
-        h->frames(1);
-    }
-    Persistenti suFile() {
-        auto r = SalvataggioFile::Carica("dati.data", dati.path(), Services::device().uniqueIdentifier(), false);
-        EXPECT_TRUE(r.ok()) << r.messaggio;
-        return r.record.value_or(Persistenti{});
-    }
+    void apri(const Persistenti& p) { AmbienteSchermate::apri("Risultati", p); }
     static GestisciRisultati& schermata() {
         GameObject* go = GameObject::find("Risultati");
         EXPECT_NE(go, nullptr);
@@ -149,6 +53,7 @@ protected:
         GameObject* canvas = GameObject::find("Canvas");
         return canvas ? canvas->transform().find(percorso) : nullptr;
     }
+    // Below the Canvas by name, hidden objects too.
     static std::string testo(const std::string& nome) {
         Transform* t = sottoCanvas(nome);
         Text* c = t ? t->gameObject().getComponent<Text>() : nullptr;
@@ -158,18 +63,6 @@ protected:
         Transform* t = sottoCanvas(nome);
         return t && t->gameObject().activeInHierarchy();
     }
-    void premi(const std::string& nome) {
-        GameObject* go = GameObject::find(nome);
-        ASSERT_NE(go, nullptr) << nome;
-        go->getComponent<Button>()->press();
-        h->frames(2);
-    }
-    static std::string scena() { return SceneManager::activeSceneName(); }
-
-    TempFolder dati;
-    TempFolder risorse;
-    std::optional<Harness> h;
-    ClassificheDiProva* classifiche = nullptr;
 };
 
 // ---- malus and stars ----------------------------------------------------------------------------
@@ -404,7 +297,7 @@ TEST_F(GestisciRisultatiTest, ReShownResultIsOnlyDisplayed) {
     EXPECT_EQ(testo("PunteggioTotale"), "Total score:  000250000");
     EXPECT_FALSE(attivo("AllStars"));
     EXPECT_EQ(suFile(), p);
-    EXPECT_TRUE(classifiche->inviati.empty());
+    EXPECT_TRUE(playGames->inviati.empty());
 }
 
 // ---- leaderboard --------------------------------------------------------------------------------
@@ -414,7 +307,7 @@ TEST_F(GestisciRisultatiTest, LeaderboardOfTheDifficultyGetsTheNewTotalWhenSigne
         {0, "classifica_media"}, {1, "classifica_facile"}, {2, "classifica_difficile"}};
     for (const auto& [difficolta, classifica] : casi) {
         SCOPED_TRACE(classifica);
-        classifiche->inviati.clear();
+        playGames->inviati.clear();
         Persistenti p = dalLivello(2, 60000);
         p.LoggatoGplay = true;
         p.difficolta = difficolta;
@@ -422,8 +315,8 @@ TEST_F(GestisciRisultatiTest, LeaderboardOfTheDifficultyGetsTheNewTotalWhenSigne
         p.PunteggioMasterTemporaneo = 300000;
         apri(p);
         h->frames(2);
-        ASSERT_EQ(classifiche->inviati.size(), 1u);
-        EXPECT_EQ(classifiche->inviati[0], (std::pair<std::string, std::int64_t>{classifica, 300000}));
+        ASSERT_EQ(playGames->inviati.size(), 1u);
+        EXPECT_EQ(playGames->inviati[0], (std::pair<std::string, std::int64_t>{classifica, 300000}));
     }
 }
 
@@ -431,13 +324,13 @@ TEST_F(GestisciRisultatiTest, NothingReportedWhenSignedOutOrForAnUnknownDifficul
     Persistenti p = dalLivello(2, 60000);
     apri(p);
     h->frames(3);
-    EXPECT_TRUE(classifiche->inviati.empty());
+    EXPECT_TRUE(playGames->inviati.empty());
 
     p.LoggatoGplay = true;
     p.difficolta = 5;
     apri(p);
     h->frames(3);
-    EXPECT_TRUE(classifiche->inviati.empty());
+    EXPECT_TRUE(playGames->inviati.empty());
 }
 
 // ---- buttons ------------------------------------------------------------------------------------
