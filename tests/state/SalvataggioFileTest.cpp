@@ -7,6 +7,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/serial/DesCbc.hpp"
 #include "state/SalvataggioFile.hpp"
+#include "support/Harness.hpp"
 
 namespace zv {
 namespace {
@@ -59,19 +60,19 @@ Persistenti recordPieno() {
 class SalvataggioFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        cartella = fs::Path(::testing::TempDir()) /
-                   ("zv-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(cartella);
+        cartella = cartellaTemporanea.path() / "salvataggi";
+        // Other suites in this program leave the application folder set (the save manager sets it).
+        SalvataggioFile::impostaCartellaApplicazione({});
         Log::setEcho(false);
     }
     void TearDown() override {
-        std::filesystem::remove_all(cartella);
         SalvataggioFile::impostaCartellaApplicazione({});
         Log::setEcho(true);
     }
     SalvataggioFile::RisultatoCarica carica(const std::optional<std::string>& chiave) {
         return SalvataggioFile::Carica("dati.data", cartella, chiave, false);
     }
+    test::TempFolder cartellaTemporanea;
     fs::Path cartella;
 };
 
