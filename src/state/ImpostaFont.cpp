@@ -25,22 +25,6 @@ void copia(Persistenti::Linguaggio& d, const ImpostaFont::Linguaggio& s) {
     d.maxSizeAlternativo = s.maxSizeAlternativo;
 }
 
-// Reads and writes one member of the data form by name; shared by read and write so that the
-// two cannot drift apart.
-template <class Voce, class Fn>
-void perOgniCampo(Voce& v, Fn&& fn) {
-    fn("lingua", v.lingua);
-    fn("font", v.font);
-    fn("size", v.size);
-    fn("lineSpacing", v.lineSpacing);
-    fn("minSize", v.minSize);
-    fn("maxSize", v.maxSize);
-    fn("sizeAlternativo", v.sizeAlternativo);
-    fn("lineSpacingAlternativo", v.lineSpacingAlternativo);
-    fn("minSizeAlternativo", v.minSizeAlternativo);
-    fn("maxSizeAlternativo", v.maxSizeAlternativo);
-}
-
 }  // namespace
 
 bool ImpostaFont::corrisponde(const Persistenti::Linguaggio& s, const Linguaggio& t) {
@@ -75,7 +59,7 @@ void FieldTraits<ImpostaFont::Linguaggio>::read(ImpostaFont::Linguaggio& v, cons
     }
     for (const auto& [chiave, valore] : j.items()) {
         bool noto = false;
-        perOgniCampo(v, [&](const char* nome, auto& campo) {
+        campiLinguaggio(v, [&](const char* nome, auto& campo) {
             if (chiave != nome) return;
             noto = true;
             FieldTraits<std::decay_t<decltype(campo)>>::read(campo, valore, ctx);
@@ -86,7 +70,7 @@ void FieldTraits<ImpostaFont::Linguaggio>::read(ImpostaFont::Linguaggio& v, cons
 
 Json FieldTraits<ImpostaFont::Linguaggio>::write(const ImpostaFont::Linguaggio& v) {
     Json out = Json::object();
-    perOgniCampo(v, [&](const char* nome, const auto& campo) {
+    campiLinguaggio(v, [&](const char* nome, const auto& campo) {
         out[nome] = FieldTraits<std::decay_t<decltype(campo)>>::write(campo);
     });
     return out;

@@ -159,4 +159,21 @@ private:
     Pianeta* voceScrivibile(std::int32_t i);
 };
 
+// The language record's members under their file names, in file order, for whoever reads or
+// writes them by name (the save file, the scenes' font tables). `R` may be const, or any record
+// with the same members.
+template <class R, class F>
+void campiLinguaggio(R& l, F&& f) {
+    f("lingua", l.lingua);
+    f("font", l.font);
+    f("size", l.size);
+    f("lineSpacing", l.lineSpacing);
+    f("minSize", l.minSize);
+    f("maxSize", l.maxSize);
+    f("sizeAlternativo", l.sizeAlternativo);
+    f("lineSpacingAlternativo", l.lineSpacingAlternativo);
+    f("minSizeAlternativo", l.minSizeAlternativo);
+    f("maxSizeAlternativo", l.maxSizeAlternativo);
+}
+
 }  // namespace zv

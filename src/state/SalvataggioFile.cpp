@@ -43,20 +43,6 @@ void campiPianeta(R& p, F&& f) {
 }
 
 template <class R, class F>
-void campiLinguaggio(R& l, F&& f) {
-    f("lingua", l.lingua);
-    f("font", l.font);
-    f("size", l.size);
-    f("lineSpacing", l.lineSpacing);
-    f("minSize", l.minSize);
-    f("maxSize", l.maxSize);
-    f("sizeAlternativo", l.sizeAlternativo);
-    f("lineSpacingAlternativo", l.lineSpacingAlternativo);
-    f("minSizeAlternativo", l.minSizeAlternativo);
-    f("maxSizeAlternativo", l.maxSizeAlternativo);
-}
-
-template <class R, class F>
 void campiPersistenti(R& p, F&& f) {
     f("versione", p.versione);
     f("modelloAstronave", p.modelloAstronave);
