@@ -17,7 +17,9 @@ public:
     float speed = 1;
     int ticks = 0;
     void start() override { invokeRepeating("tick", 0.01f, 0.5f); }
-    void update() override { transform().setLocalPosition(transform().localPosition() + Vec3{speed * Time::deltaTime(), 0, 0}); }
+    void update() override {
+        transform().setLocalPosition(transform().localPosition() + Vec3{speed * Time::deltaTime(), 0, 0});
+    }
     void tick() { ++ticks; }
 };
 

@@ -25,8 +25,12 @@ struct Hits : zv::Component {
     void onTriggerEnter2D(zv::Collider2D&) override { ++n; }
 };
 
-zv::Vec2 shotStart(int i) { return {(i % 50) * 0.14f - 3.5f, (i / 50) * 0.25f - 5.0f}; }
-zv::Vec2 enemyAt(int i) { return {(i % 20) * 0.35f - 3.5f, (i / 20) * 0.5f}; }
+zv::Vec2 shotStart(int i) {
+    return {(i % 50) * 0.14f - 3.5f, (i / 50) * 0.25f - 5.0f};
+}
+zv::Vec2 enemyAt(int i) {
+    return {(i % 20) * 0.35f - 3.5f, (i / 20) * 0.5f};
+}
 
 void BM_EngineFrame(benchmark::State& state) {
     zv::registerPhysicsTypes();

@@ -12,9 +12,9 @@
 #include "platform/core/Log.hpp"
 #include "platform/data/Resources.hpp"
 #include "platform/data/Template.hpp"
-#include "state/ObjectPoolSystem.hpp"
-#include "state/PoolableComponent.hpp"
 #include "state/StateTypes.hpp"
+#include "state/pool/ObjectPoolSystem.hpp"
+#include "state/pool/PoolableComponent.hpp"
 
 namespace zv {
 namespace {

@@ -53,9 +53,15 @@ void drawSprites(benchmark::State& state, RenderBackend backend, bool turned) {
     state.SetItemsProcessed(state.iterations() * 2000);
 }
 
-void BM_Sprites2000Offscreen(benchmark::State& s) { drawSprites(s, RenderBackend::Offscreen, true); }
-void BM_Sprites2000OffscreenUpright(benchmark::State& s) { drawSprites(s, RenderBackend::Offscreen, false); }
-void BM_Sprites2000Null(benchmark::State& s) { drawSprites(s, RenderBackend::Null, true); }
+void BM_Sprites2000Offscreen(benchmark::State& s) {
+    drawSprites(s, RenderBackend::Offscreen, true);
+}
+void BM_Sprites2000OffscreenUpright(benchmark::State& s) {
+    drawSprites(s, RenderBackend::Offscreen, false);
+}
+void BM_Sprites2000Null(benchmark::State& s) {
+    drawSprites(s, RenderBackend::Null, true);
+}
 
 BENCHMARK(BM_Sprites2000Offscreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites2000OffscreenUpright)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.hpp"
-#include "state/SalvataggioFile.hpp"
+#include "state/save/SalvataggioFile.hpp"
 
 namespace {
 
@@ -21,7 +21,9 @@ zv::Persistenti recordPieno() {
     return p;
 }
 
-std::filesystem::path cartella() { return std::filesystem::temp_directory_path() / "zv-bench-save"; }
+std::filesystem::path cartella() {
+    return std::filesystem::temp_directory_path() / "zv-bench-save";
+}
 
 void BM_Salva(benchmark::State& state) {
     const zv::Persistenti p = recordPieno();

@@ -8,7 +8,7 @@ namespace zv::app {
 
 struct Options {
     bool headless = false;
-    int frames = -1;  // < 0: run until quit
+    int frames = -1;    // < 0: run until quit
     std::string scene;  // empty: the first scene of the build list
     std::string dataDir;
     std::string assets;

@@ -1,12 +1,12 @@
 #include "app/DemoSpinner.hpp"
 
 #include "app/DemoButton.hpp"
-#include "platform/ui/Text.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/TypeRegistry.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace zv::app {
 
@@ -15,7 +15,9 @@ void DemoSpinner::start() {
     startRoutine(pulse());
 }
 
-void DemoSpinner::update() { transform().rotate({0, 0, degreesPerSecond * Time::deltaTime()}); }
+void DemoSpinner::update() {
+    transform().rotate({0, 0, degreesPerSecond * Time::deltaTime()});
+}
 
 void DemoSpinner::report() {
     Log::info(text::format("demo: {0} at {1:0.0} degrees after {2:0.00} s", name(), transform().eulerAngles().z,
@@ -33,7 +35,9 @@ Routine DemoSpinner::pulse() {
 void registerDemoTypes() {
     auto& r = TypeRegistry::instance();
     if (r.find<DemoSpinner>()) return;
-    r.add<DemoSpinner>("DemoSpinner").field("degreesPerSecond", &DemoSpinner::degreesPerSecond).method("report", &DemoSpinner::report);
+    r.add<DemoSpinner>("DemoSpinner")
+        .field("degreesPerSecond", &DemoSpinner::degreesPerSecond)
+        .method("report", &DemoSpinner::report);
     r.add<DemoButton>("DemoButton")
         .field("clickSound", &DemoButton::clickSound)
         .field("volume", &DemoButton::volume)

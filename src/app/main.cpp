@@ -40,7 +40,9 @@ void runWindow(zv::Engine& engine, int frames) {
 void connectInput(zv::Engine& engine) {
     using namespace zv;
     if (auto* input = engine.system<InputSystem>())
-        input->setWindowToScreen([](Vec2 p, SDL_Window*) { return Vec2{p.x, static_cast<float>(Screen::height()) - p.y}; });
+        input->setWindowToScreen([](Vec2 p, SDL_Window*) {
+            return Vec2{p.x, static_cast<float>(Screen::height()) - p.y};
+        });
     Input::setScreenToWorld([](Vec2 s) {
         Camera* cam = Camera::main();
         return cam ? cam->screenToWorldPoint(s).xy() : s;
@@ -90,8 +92,8 @@ int main(int argc, char** argv) {
     } else {
         engine.runFrames(options->frames < 0 ? 600 : options->frames);
     }
-    std::printf("zelvane: ran %ld frames (%.2f s of game time) in scene \"%s\" with %zu objects\n",
-                Time::frameCount(), Time::time(), SceneManager::activeSceneName().c_str(), engine.scene().objectCount());
+    std::printf("zelvane: ran %ld frames (%.2f s of game time) in scene \"%s\" with %zu objects\n", Time::frameCount(),
+                Time::time(), SceneManager::activeSceneName().c_str(), engine.scene().objectCount());
     if (!options->screenshot.empty()) {
         if (!render.saveScreenshot(options->screenshot)) return 1;
         std::printf("zelvane: wrote %s\n", options->screenshot.c_str());

@@ -8,7 +8,9 @@
 
 namespace zv {
 
-void CambiaColoreRandom::start() { riempiSeVuota(); }
+void CambiaColoreRandom::start() {
+    riempiSeVuota();
+}
 
 void CambiaColoreRandom::onEnable() {
     riempiSeVuota();
@@ -26,13 +28,13 @@ void CambiaColoreRandom::onEnable() {
 void CambiaColoreRandom::riempiSeVuota() {
     if (!colori.empty()) return;
     colori = {
-        {0, 0, 1, 1},                             // blue
-        {0, 1, 1, 1},                             // cyan
-        {0, 1, 0, 1},                             // green
-        {1, 0, 1, 1},                             // magenta
-        {1, 0, 0, 1},                             // red
-        {1, 1, 1, 1},                             // white
-        {1, 235.0f / 255.0f, 4.0f / 255.0f, 1},   // yellow
+        {0, 0, 1, 1},                            // blue
+        {0, 1, 1, 1},                            // cyan
+        {0, 1, 0, 1},                            // green
+        {1, 0, 1, 1},                            // magenta
+        {1, 0, 0, 1},                            // red
+        {1, 1, 1, 1},                            // white
+        {1, 235.0f / 255.0f, 4.0f / 255.0f, 1},  // yellow
     };
 }
 

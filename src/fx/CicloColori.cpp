@@ -10,9 +10,8 @@ const Color* coloreDelCiclo(const std::vector<Color>& colori, int& indice) {
     return &colori[static_cast<std::size_t>(indice++)];
 }
 
-std::optional<Color> avviaCicloColori(Component& chi, const std::vector<Color>& colori, float intervallo,
-                                      float durata, Color seVuoto, std::string_view passo,
-                                      std::string_view ferma) {
+std::optional<Color> avviaCicloColori(Component& chi, const std::vector<Color>& colori, float intervallo, float durata,
+                                      Color seVuoto, std::string_view passo, std::string_view ferma) {
     std::optional<Color> subito;
     if (colori.size() >= 2)
         chi.invokeRepeating(passo, intervallo, intervallo);

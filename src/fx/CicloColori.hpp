@@ -22,8 +22,7 @@ const Color* coloreDelCiclo(const std::vector<Color>& colori, int& indice);
 // the method `ferma` once after `durata`. Timers already pending are left as they are.
 // Returns the colour the caller shows at once when there is nothing to step through: the single
 // colour, or `seVuoto` for an empty list; nothing when the timer runs.
-std::optional<Color> avviaCicloColori(Component& chi, const std::vector<Color>& colori, float intervallo,
-                                      float durata, Color seVuoto, std::string_view passo,
-                                      std::string_view ferma);
+std::optional<Color> avviaCicloColori(Component& chi, const std::vector<Color>& colori, float intervallo, float durata,
+                                      Color seVuoto, std::string_view passo, std::string_view ferma);
 
 }  // namespace zv

@@ -6,8 +6,8 @@
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/render/Camera.hpp"
-#include "state/ApplicaAnimazione.hpp"
-#include "state/PellowSequencerLoops.hpp"
+#include "state/audio/PellowSequencerLoops.hpp"
+#include "state/scenes/ApplicaAnimazione.hpp"
 
 namespace zv {
 
@@ -23,8 +23,10 @@ void EseguiSongInPunto::start() {
     camera = GameObject::find("Main Camera");
     if (!camera && Camera::main()) camera = &Camera::main()->gameObject();
     eseguito = false;
-    if (PellowSequencerLoops* s = sequencer()) s->caricaBrano(brano);
-    else Log::warning("EseguiSongInPunto on \"" + name() + "\": no music sequencer on \"OrigineAudioMusica\"");
+    if (PellowSequencerLoops* s = sequencer())
+        s->caricaBrano(brano);
+    else
+        Log::warning("EseguiSongInPunto on \"" + name() + "\": no music sequencer on \"OrigineAudioMusica\"");
     GameObject* controller = GameObject::find("GameController");
     gestore = controller ? controller->getComponent("Gestore") : nullptr;
 }

@@ -1,30 +1,30 @@
 #include "fx/FxTypes.hpp"
 
-#include "fx/Buffer.hpp"
 #include "fx/AlternaSpriteIntermittenza.hpp"
+#include "fx/Buffer.hpp"
 #include "fx/CambiaColoreRandom.hpp"
+#include "fx/CollisionePermanente.hpp"
 #include "fx/DimensioneRandom.hpp"
-#include "fx/Intermittenza.hpp"
-#include "fx/RotazioneRandom.hpp"
-#include "fx/RuotaColoriUI.hpp"
-#include "fx/Sfarfalla.hpp"
-#include "fx/Sfuma_In_Out.hpp"
 #include "fx/EseguiSongInPunto.hpp"
 #include "fx/EseguiSuonoAllAvvio.hpp"
-#include "fx/PlaySuonoSeColliso.hpp"
-#include "fx/CollisionePermanente.hpp"
 #include "fx/Gestione.hpp"
 #include "fx/IconaInventario.hpp"
+#include "fx/Intermittenza.hpp"
 #include "fx/MassimaPosX.hpp"
 #include "fx/ModifPosSeRatioSchermo.hpp"
 #include "fx/NonApplicareTime.hpp"
+#include "fx/PlaySuonoSeColliso.hpp"
 #include "fx/RandomColours.hpp"
 #include "fx/RepeatingBackground.hpp"
 #include "fx/RetrocediOggettoAllavvio.hpp"
+#include "fx/RotazioneRandom.hpp"
 #include "fx/RuotaAsse.hpp"
+#include "fx/RuotaColoriUI.hpp"
 #include "fx/RuotaLogo.hpp"
 #include "fx/RuotaY.hpp"
 #include "fx/RuotaZ.hpp"
+#include "fx/Sfarfalla.hpp"
+#include "fx/Sfuma_In_Out.hpp"
 #include "fx/SincroConCamera.hpp"
 #include "fx/Underline.hpp"
 #include "platform/core/TypeRegistry.hpp"
@@ -117,7 +117,8 @@ void registerFxTypes() {
     r.add<ModifPosSeRatioSchermo>("ModifPosSeRatioSchermo")
         .field("rapporto", &ModifPosSeRatioSchermo::rapporto)
         .field("spostamento", &ModifPosSeRatioSchermo::spostamento);
-    r.add<RetrocediOggettoAllavvio>("RetrocediOggettoAllavvio").field("spostamentoY", &RetrocediOggettoAllavvio::spostamentoY);
+    r.add<RetrocediOggettoAllavvio>("RetrocediOggettoAllavvio")
+        .field("spostamentoY", &RetrocediOggettoAllavvio::spostamentoY);
     r.add<MassimaPosX>("MassimaPosX")
         .field("xMassima", &MassimaPosX::xMassima)
         .method("controllaPosizione", &MassimaPosX::controllaPosizione);

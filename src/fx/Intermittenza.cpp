@@ -98,7 +98,9 @@ void Intermittenza::Reset() {
     if (auto* c = collisore.get()) c->setEnabled(true);
 }
 
-void Intermittenza::spegni() { gameObject().setActive(false); }
+void Intermittenza::spegni() {
+    gameObject().setActive(false);
+}
 
 void Intermittenza::luceSegue(const SpriteRenderer& sr) const {
     if (!conLuce) return;

@@ -35,15 +35,15 @@ public:
     bool conLuce = false;
     bool inizioInvertito = false;
     bool conSuono = false;
-    float intervallo = 0.5f;       // seconds between steps
-    float autoSpegnimento = 0;     // seconds after start; 0 = never
+    float intervallo = 0.5f;    // seconds between steps
+    float autoSpegnimento = 0;  // seconds after start; 0 = never
 
     // Taken at start and running state.
-    Color coloreIniziale;          // the sprite's colour at start (opaque white without a sprite)
-    float tempoTrascorso = 0;      // seconds since the last step
+    Color coloreIniziale;                         // the sprite's colour at start (opaque white without a sprite)
+    float tempoTrascorso = 0;                     // seconds since the last step
     std::shared_ptr<Material> materialeIniziale;  // an own copy of the renderer's material
     std::shared_ptr<Material> materialeBianco;
-    Ref<Collider2D> collisore;     // box, polygon, capsule or circle, the first found
+    Ref<Collider2D> collisore;  // box, polygon, capsule or circle, the first found
     bool biancoMostrato = false;
 
     // Shows the sprite (or, without one, the text in the children) and enables the collider.

@@ -4,7 +4,9 @@
 
 namespace zv {
 
-void MassimaPosX::start() { invoke("controllaPosizione", kRitardo); }
+void MassimaPosX::start() {
+    invoke("controllaPosizione", kRitardo);
+}
 
 void MassimaPosX::controllaPosizione() {
     const Vec3 p = transform().position();

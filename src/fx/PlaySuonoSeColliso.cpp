@@ -32,7 +32,9 @@ std::optional<float> PlaySuonoSeColliso::vitaNemico() const {
     return std::nullopt;
 }
 
-void PlaySuonoSeColliso::onTriggerEnter2D(Collider2D& altro) { suonaPer(altro.gameObject()); }
+void PlaySuonoSeColliso::onTriggerEnter2D(Collider2D& altro) {
+    suonaPer(altro.gameObject());
+}
 
 void PlaySuonoSeColliso::suonaPer(const GameObject& altro) {
     if (!filtroNome.empty() && altro.name().find(filtroNome) == std::string::npos) return;

@@ -12,7 +12,8 @@ namespace zv {
 std::shared_ptr<Material> caricaMaterialeBianco(std::string_view chi) {
     auto m = Resources::load<Material>("Materiali/Bianco");
     if (!m)
-        Log::error("\"" + std::string(chi) + "\": the white material \"Materiali/Bianco\" is missing; it will not flash");
+        Log::error("\"" + std::string(chi) +
+                   "\": the white material \"Materiali/Bianco\" is missing; it will not flash");
     return m;
 }
 

@@ -6,7 +6,9 @@
 
 namespace zv {
 
-void RuotaAsse::start() { velocita = Random::range(velocitaMin, velocitaMax); }
+void RuotaAsse::start() {
+    velocita = Random::range(velocitaMin, velocitaMax);
+}
 
 void RuotaAsse::update() {
     const float t = tempoNonScalato ? Time::unscaledDeltaTime() : Time::deltaTime();

@@ -19,8 +19,8 @@ void RuotaColoriUI::onEnable() {
         Log::error("RuotaColoriUI on \"" + gameObject().name() + "\" has no image to colour");
         return;
     }
-    if (auto subito = avviaCicloColori(*this, colori, intervallo, fermaDopo, coloreIniziale, "passoColore",
-                                       "fermaColori"))
+    if (auto subito =
+            avviaCicloColori(*this, colori, intervallo, fermaDopo, coloreIniziale, "passoColore", "fermaColori"))
         mostra(*subito);
 }
 
@@ -35,7 +35,9 @@ Color RuotaColoriUI::prossimoColore() {
     return c ? *c : coloreIniziale;
 }
 
-void RuotaColoriUI::passoColore() { mostra(prossimoColore()); }
+void RuotaColoriUI::passoColore() {
+    mostra(prossimoColore());
+}
 
 void RuotaColoriUI::fermaColori() {
     cancelInvoke("passoColore");

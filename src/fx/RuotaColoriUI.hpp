@@ -19,7 +19,7 @@ public:
     bool disattivato = false;  // enabling does nothing
     float intervallo = 0;      // seconds
     std::vector<Color> colori;
-    float fermaDopo = 0;       // seconds; 0 = never
+    float fermaDopo = 0;  // seconds; 0 = never
 
     // Taken at start and running state.
     Color coloreIniziale{0, 0, 0, 0};

@@ -5,6 +5,8 @@
 
 namespace zv {
 
-void RuotaLogo::update() { transform().rotate(Vec3{0, kGradiAlSecondo * Time::deltaTime(), 0}, Space::World); }
+void RuotaLogo::update() {
+    transform().rotate(Vec3{0, kGradiAlSecondo * Time::deltaTime(), 0}, Space::World);
+}
 
 }  // namespace zv

@@ -22,7 +22,9 @@ void scrivi32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-void scriviTesto(std::vector<std::uint8_t>& out, const char (&quattro)[5]) { out.insert(out.end(), quattro, quattro + 4); }
+void scriviTesto(std::vector<std::uint8_t>& out, const char (&quattro)[5]) {
+    out.insert(out.end(), quattro, quattro + 4);
+}
 
 bool finisceInWav(const std::string& nome) {
     if (nome.size() < 4) return false;
@@ -162,7 +164,8 @@ std::string SalvaWav::stringaCasuale(int lunghezza) {
     static constexpr std::string_view lettere = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string out;
     for (int i = 0; i < lunghezza; ++i)
-        out.push_back(lettere[static_cast<std::size_t>(generatoreCasuale().range(0, static_cast<int>(lettere.size())))]);
+        out.push_back(
+            lettere[static_cast<std::size_t>(generatoreCasuale().range(0, static_cast<int>(lettere.size())))]);
     return out;
 }
 

@@ -12,7 +12,7 @@ namespace zv {
 
 class Sfarfalla : public Component {
 public:
-    float periodo = 0.05f;  // seconds
+    float periodo = 0.05f;                        // seconds
     std::shared_ptr<Material> materialeIniziale;  // the renderer's own, taken at start
     std::shared_ptr<Material> materialeBianco;
     float tempoTrascorso = 0;  // seconds in the current cycle

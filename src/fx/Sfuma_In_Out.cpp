@@ -25,8 +25,7 @@ void Sfuma_In_Out::update() {
         inCorso = false;
         return;
     }
-    colore.a = math::smoothDamp(colore.a, sfumaIn ? 1.0f : 0.0f, velocitaSfumatura, tempoSfumatura,
-                                Time::deltaTime());
+    colore.a = math::smoothDamp(colore.a, sfumaIn ? 1.0f : 0.0f, velocitaSfumatura, tempoSfumatura, Time::deltaTime());
     sr->color = colore;
 }
 

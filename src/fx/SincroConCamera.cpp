@@ -8,7 +8,8 @@ namespace zv {
 
 void SincroConCamera::start() {
     camera_ = gameObject().scene().find("Main Camera");
-    if (!camera_) Log::error("SincroConCamera on \"" + name() + "\": no \"Main Camera\" in the scene; the object stays put");
+    if (!camera_)
+        Log::error("SincroConCamera on \"" + name() + "\": no \"Main Camera\" in the scene; the object stays put");
 }
 
 void SincroConCamera::update() {

@@ -4,6 +4,8 @@
 
 namespace zv {
 
-void BringToFront::onEnable() { transform().setAsLastSibling(); }
+void BringToFront::onEnable() {
+    transform().setAsLastSibling();
+}
 
 }  // namespace zv

@@ -10,7 +10,7 @@
 #include "platform/services/DeviceInfo.hpp"
 #include "platform/ui/Text.hpp"
 #include "screens/CollegaPulsante.hpp"
-#include "state/AvviaDissolvenza.hpp"
+#include "state/scenes/AvviaDissolvenza.hpp"
 
 namespace zv {
 
@@ -18,8 +18,10 @@ namespace {
 
 void scrivi(const char* oggetto, const std::string& testo) {
     GameObject* go = GameObject::find(oggetto);
-    if (Text* t = go ? go->getComponent<Text>() : nullptr) t->text = testo;
-    else Log::error(std::string("Crediti: no text \"") + oggetto + "\" in the scene");
+    if (Text* t = go ? go->getComponent<Text>() : nullptr)
+        t->text = testo;
+    else
+        Log::error(std::string("Crediti: no text \"") + oggetto + "\" in the scene");
 }
 
 int annoCorrente() {
@@ -29,7 +31,9 @@ int annoCorrente() {
 
 }  // namespace
 
-std::string Crediti::scrittaAnno(int anno) { return text::format("{0:0000} - Tarnix", anno); }
+std::string Crediti::scrittaAnno(int anno) {
+    return text::format("{0:0000} - Tarnix", anno);
+}
 
 void Crediti::start() {
     Time::setTargetFrameRate(30);
@@ -39,8 +43,12 @@ void Crediti::start() {
     collegaPulsante("Crediti", "Contact", *this, [this] { contatti(); });
 }
 
-void Crediti::indietro() { AvviaDissolvenza::Dissolvi("Start", Color{0, 0, 0, 1}, 4, 0.5f); }
+void Crediti::indietro() {
+    AvviaDissolvenza::Dissolvi("Start", Color{0, 0, 0, 1}, 4, 0.5f);
+}
 
-void Crediti::contatti() { SceneManager::loadScene("Feedback"); }
+void Crediti::contatti() {
+    SceneManager::loadScene("Feedback");
+}
 
 }  // namespace zv

@@ -4,6 +4,8 @@
 
 namespace zv {
 
-void DeactivateMe::awake() { gameObject().setActive(false); }
+void DeactivateMe::awake() {
+    gameObject().setActive(false);
+}
 
 }  // namespace zv

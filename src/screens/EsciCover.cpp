@@ -9,9 +9,9 @@
 #include "platform/services/DeviceInfo.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
-#include "state/CaricamentoLivello.hpp"
-#include "state/DichiarazionePersistenti.hpp"
-#include "state/GestoreSalvataggi.hpp"
+#include "state/level/CaricamentoLivello.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
+#include "state/save/GestoreSalvataggi.hpp"
 
 namespace zv {
 
@@ -25,8 +25,10 @@ void EsciCover::inizializza() {
     GameObject* canvas = GameObject::find("Canvas");
     Transform* t = canvas ? canvas->transform().find("Nero") : nullptr;
     nero = t ? &t->gameObject() : nullptr;
-    if (nero) nero->setActive(true);
-    else Log::error("EsciCover: \"Canvas\"/\"Nero\" is missing");
+    if (nero)
+        nero->setActive(true);
+    else
+        Log::error("EsciCover: \"Canvas\"/\"Nero\" is missing");
 
     if (salvataggi) {
         const Persistenti& p = salvataggi->record;
@@ -73,6 +75,8 @@ void EsciCover::chiudiCover() {
     invoke("vaiAlMenu", 0.1f);
 }
 
-void EsciCover::vaiAlMenu() { SceneManager::loadScene("Start"); }
+void EsciCover::vaiAlMenu() {
+    SceneManager::loadScene("Start");
+}
 
 }  // namespace zv

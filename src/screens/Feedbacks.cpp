@@ -3,7 +3,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/services/Services.hpp"
 #include "screens/CollegaPulsante.hpp"
-#include "state/AvviaDissolvenza.hpp"
+#include "state/scenes/AvviaDissolvenza.hpp"
 
 namespace zv {
 
@@ -16,10 +16,16 @@ void Feedbacks::start() {
     collegaPulsante("Feedbacks", "Email", *this, [this] { apriEmail(); });
 }
 
-void Feedbacks::esci() { AvviaDissolvenza::Dissolvi("Start", Color{0, 0, 0, 1}, 4, 0.5f); }
+void Feedbacks::esci() {
+    AvviaDissolvenza::Dissolvi("Start", Color{0, 0, 0, 1}, 4, 0.5f);
+}
 
-bool Feedbacks::apriForum() { return Services::links().openUrl(linkForum); }
+bool Feedbacks::apriForum() {
+    return Services::links().openUrl(linkForum);
+}
 
-bool Feedbacks::apriEmail() { return Services::links().openUrl(linkEmail); }
+bool Feedbacks::apriEmail() {
+    return Services::links().openUrl(linkEmail);
+}
 
 }  // namespace zv

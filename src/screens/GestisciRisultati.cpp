@@ -17,9 +17,9 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "state/CaricamentoLivello.hpp"
-#include "state/DichiarazionePersistenti.hpp"
-#include "state/GestoreSalvataggi.hpp"
+#include "state/level/CaricamentoLivello.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
+#include "state/save/GestoreSalvataggi.hpp"
 
 namespace zv {
 
@@ -38,11 +38,17 @@ const Color kStellaSpenta{0.3f, 0.3f, 0.3f, 1};
 
 const char* const kStelle[3] = {"Stella1", "Stella2", "Stella3"};
 
-std::string testoDi(const char* chiave) { return Localization::instance().get(chiave); }
+std::string testoDi(const char* chiave) {
+    return Localization::instance().get(chiave);
+}
 
-std::string punti(std::int64_t valore) { return text::format("{0:000000000}", valore); }
+std::string punti(std::int64_t valore) {
+    return text::format("{0:000000000}", valore);
+}
 
-std::string riga(const char* chiave, const std::string& valore) { return testoDi(chiave) + "  " + valore; }
+std::string riga(const char* chiave, const std::string& valore) {
+    return testoDi(chiave) + "  " + valore;
+}
 
 // A child of "Canvas" by path, inactive ones too.
 GameObject* sottoCanvas(std::string_view percorso) {
@@ -65,7 +71,9 @@ void mostra(const Ref<GameObject>& go, bool visibile) {
 
 }  // namespace
 
-bool GestisciRisultati::riproponi() const { return salvataggi && salvataggi->record.RiproponiRisultati; }
+bool GestisciRisultati::riproponi() const {
+    return salvataggi && salvataggi->record.RiproponiRisultati;
+}
 
 void GestisciRisultati::start() {
     Time::setTargetFrameRate(60);
@@ -301,8 +309,8 @@ void GestisciRisultati::update() {
         suonaClip(suonoConteggio, kVolumeTick);
         attesaTick = 0;
     }
-    avanza(totaleMostrato, totaleFinale, attesaTotale, kAttesaPunti, kPassoPunti, punteggioTotale,
-           "Start.PunteggioTot", true);
+    avanza(totaleMostrato, totaleFinale, attesaTotale, kAttesaPunti, kPassoPunti, punteggioTotale, "Start.PunteggioTot",
+           true);
     avanza(livelloMostrato, livelloFinale, attesaLivello, kAttesaPunti, kPassoPunti, punteggioLivello,
            "Start.PunteggioLiv", true);
     avanza(fruttiMostrati, fruttiFinali, attesaFrutti, kAttesaRaccolti, kPassoRaccolti, fruttiGustati,
@@ -325,17 +333,32 @@ void GestisciRisultati::mostraStella(int i) {
     suonaClip(suonoStella, kVolumeStella);
 }
 
-void GestisciRisultati::mostraPrimaStella() { mostraStella(0); }
-void GestisciRisultati::mostraSecondaStella() { mostraStella(1); }
-void GestisciRisultati::mostraTerzaStella() { mostraStella(2); }
-void GestisciRisultati::mostraRaggi() { mostra(raggi, true); }
+void GestisciRisultati::mostraPrimaStella() {
+    mostraStella(0);
+}
+void GestisciRisultati::mostraSecondaStella() {
+    mostraStella(1);
+}
+void GestisciRisultati::mostraTerzaStella() {
+    mostraStella(2);
+}
+void GestisciRisultati::mostraRaggi() {
+    mostra(raggi, true);
+}
 
 void GestisciRisultati::mostraGiudizio() {
     switch (stelleOttenute) {
-        case 3: scrivi(giudizio, testoDi("Start.Giudizio1")); break;
-        case 2: scrivi(giudizio, testoDi("Start.Giudizio2")); break;
-        case 1: scrivi(giudizio, testoDi("Start.Giudizio3")); break;
-        default: break;
+        case 3:
+            scrivi(giudizio, testoDi("Start.Giudizio1"));
+            break;
+        case 2:
+            scrivi(giudizio, testoDi("Start.Giudizio2"));
+            break;
+        case 1:
+            scrivi(giudizio, testoDi("Start.Giudizio3"));
+            break;
+        default:
+            break;
     }
 }
 

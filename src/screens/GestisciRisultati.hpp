@@ -36,7 +36,7 @@ class Text;
 class GestisciRisultati : public Component {
 public:
     // Set on the scene.
-    std::int64_t malusPerVita = 10000;  // points taken per life lost
+    std::int64_t malusPerVita = 10000;          // points taken per life lost
     std::shared_ptr<AudioClip> suonoConteggio;  // tick while the figures count up
     std::shared_ptr<AudioClip> suonoStella;     // each star as it appears
 

@@ -21,10 +21,10 @@
 #include "platform/ui/Outline.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
-#include "state/CaricamentoLivello.hpp"
-#include "state/DichiarazionePersistenti.hpp"
-#include "state/GestoreSalvataggi.hpp"
-#include "state/PellowSequencerLoops.hpp"
+#include "state/audio/PellowSequencerLoops.hpp"
+#include "state/level/CaricamentoLivello.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
+#include "state/save/GestoreSalvataggi.hpp"
 
 namespace zv {
 namespace {
@@ -34,7 +34,9 @@ GameObject* figlio(GameObject* padre, std::string_view percorso) {
     return t ? &t->gameObject() : nullptr;
 }
 
-Text* testoDi(GameObject* go) { return go ? go->getComponent<Text>() : nullptr; }
+Text* testoDi(GameObject* go) {
+    return go ? go->getComponent<Text>() : nullptr;
+}
 
 // Colour cycling of a caption, by the cycler's registered name: a caption without a cycler
 // simply does not cycle.
@@ -144,7 +146,7 @@ void LancioLivelli::controllaNews() {
 void LancioLivelli::aggiornaEtichettaDifficolta() {
     const std::int32_t d = salvataggi ? salvataggi->record.difficolta : -1;
     static constexpr std::array<std::string_view, 3> kChiavi = {"Settaggi.DifficoltaMedio", "Settaggi.DifficoltaBase",
-                                                                 "Settaggi.DifficoltaDifficile"};
+                                                                "Settaggi.DifficoltaDifficile"};
     static constexpr std::array<Color, 3> kColori = {Color{1, 0.92156863f, 0.015686275f, 1}, Color{0, 1, 0, 1},
                                                      Color{1, 0, 0, 1}};
     Localization& loc = Localization::instance();
@@ -159,14 +161,22 @@ void LancioLivelli::aggiornaEtichettaDifficolta() {
 
 GameObject* LancioLivelli::testoPulsante(int indice) const {
     switch (indice) {
-        case kStart: return figlio(menu_.get(), "ButtonStart/Text");
-        case kInfinito: return figlio(menu_.get(), "ButtonStartVeloce/Text");
-        case kSettaggi: return figlio(menu_.get(), "ButtonSettaggi/Text");
-        case kCrediti: return figlio(menu_.get(), "ButtonCrediti/Text");
-        case kFeedback: return figlio(menu_.get(), "Feedback/Text");
-        case kPlayGames: return figlio(menu_.get(), "ButtonPunteggio/Text");
-        case kLingua: return etichettaLingua.get();
-        default: return nullptr;
+        case kStart:
+            return figlio(menu_.get(), "ButtonStart/Text");
+        case kInfinito:
+            return figlio(menu_.get(), "ButtonStartVeloce/Text");
+        case kSettaggi:
+            return figlio(menu_.get(), "ButtonSettaggi/Text");
+        case kCrediti:
+            return figlio(menu_.get(), "ButtonCrediti/Text");
+        case kFeedback:
+            return figlio(menu_.get(), "Feedback/Text");
+        case kPlayGames:
+            return figlio(menu_.get(), "ButtonPunteggio/Text");
+        case kLingua:
+            return etichettaLingua.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -186,7 +196,9 @@ void LancioLivelli::scegli(int evidenzia, std::string scena) {
     invoke("caricaScenaScelta", ritardoCarica);
 }
 
-void LancioLivelli::caricaScenaScelta() { SceneManager::loadScene(scenaScelta); }
+void LancioLivelli::caricaScenaScelta() {
+    SceneManager::loadScene(scenaScelta);
+}
 
 void LancioLivelli::sfumaMusica() {
     if (auto* m = sorgenteMusica ? sorgenteMusica->getComponent<PellowSequencerLoops>() : nullptr) m->sfuma();
@@ -206,17 +218,27 @@ void LancioLivelli::avviaInfinito() {
     CaricamentoLivello::scenaDaCaricare = "inf-Liv";
 }
 
-void LancioLivelli::apriSettaggi() { scegli(kSettaggi, "Settaggi"); }
-void LancioLivelli::apriCrediti() { scegli(kCrediti, "Crediti"); }
-void LancioLivelli::apriFeedback() { scegli(kFeedback, "Feedback"); }
-void LancioLivelli::apriPlayGames() { scegli(kPlayGames, "PlayGames"); }
+void LancioLivelli::apriSettaggi() {
+    scegli(kSettaggi, "Settaggi");
+}
+void LancioLivelli::apriCrediti() {
+    scegli(kCrediti, "Crediti");
+}
+void LancioLivelli::apriFeedback() {
+    scegli(kFeedback, "Feedback");
+}
+void LancioLivelli::apriPlayGames() {
+    scegli(kPlayGames, "PlayGames");
+}
 
 void LancioLivelli::apriDifficolta() {
     // Next frame, and without touching a pending menu choice.
     Engine::current().post([] { SceneManager::loadScene("Settaggi"); });
 }
 
-void LancioLivelli::esci() { Engine::current().requestQuit(); }
+void LancioLivelli::esci() {
+    Engine::current().requestQuit();
+}
 
 void LancioLivelli::menuCompleto() {
     if (salvataggi) {

@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Component.hpp"
 #include "platform/anim/Animator.hpp"
+#include "platform/core/Component.hpp"
 #include "platform/core/Object.hpp"
 
 namespace zv {

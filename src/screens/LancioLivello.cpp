@@ -11,10 +11,10 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
-#include "state/ApplicaAnimazione.hpp"
-#include "state/AvviaDissolvenza.hpp"
-#include "state/CaricamentoLivello.hpp"
-#include "state/DichiarazionePersistenti.hpp"
+#include "state/level/CaricamentoLivello.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
+#include "state/scenes/ApplicaAnimazione.hpp"
+#include "state/scenes/AvviaDissolvenza.hpp"
 
 namespace zv {
 
@@ -59,7 +59,9 @@ std::string nomeSenzaPercorso(const std::string& voce) {
 
 }  // namespace
 
-std::string LancioLivello::nomeScenaPianeta(int n) { return (n < 10 ? "0" : "") + std::to_string(n) + "-Liv"; }
+std::string LancioLivello::nomeScenaPianeta(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n) + "-Liv";
+}
 
 std::optional<int> LancioLivello::numeroPianeta(const std::string& nomePulsante) {
     if (!text::startsWith(nomePulsante, "Planet")) return std::nullopt;
@@ -244,7 +246,9 @@ void LancioLivello::aggiornaFrecce(float y) {
     mostraFrecciaGiu(y);
 }
 
-void LancioLivello::mostraFrecciaGiu(float y) { mostraImmagine(frecciaGiu.get(), y > 0); }
+void LancioLivello::mostraFrecciaGiu(float y) {
+    mostraImmagine(frecciaGiu.get(), y > 0);
+}
 
 void LancioLivello::accendiParticelle(bool accese) {
     GameObject* p = particelleHangar.get();
@@ -263,9 +267,13 @@ bool LancioLivello::immagineAccesa(GameObject* oggetto) {
     return im && im->enabled();
 }
 
-void LancioLivello::apriHangar() { AvviaDissolvenza::Dissolvi("Hangar", kNeroOpaco, kEntrata, kUscita); }
+void LancioLivello::apriHangar() {
+    AvviaDissolvenza::Dissolvi("Hangar", kNeroOpaco, kEntrata, kUscita);
+}
 
-void LancioLivello::indietro() { AvviaDissolvenza::Dissolvi("Start", kNeroOpaco, kEntrata, kUscita); }
+void LancioLivello::indietro() {
+    AvviaDissolvenza::Dissolvi("Start", kNeroOpaco, kEntrata, kUscita);
+}
 
 void LancioLivello::cambiaTuttiAttivi(bool attivi) {
     salvataggi->record.mostraTuttiPianeti = attivi;

@@ -27,7 +27,7 @@
 #include "platform/core/Object.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/ScrollRect.hpp"
-#include "state/GestoreSalvataggi.hpp"
+#include "state/save/GestoreSalvataggi.hpp"
 
 namespace zv {
 
@@ -47,7 +47,7 @@ public:
     Ref<GameObject> frecciaSu, frecciaGiu;  // their Image is switched
     Ref<GameObject> toggleTuttiAttivi, toggleTestBoss;
     Ref<Button> pulsanteHangar;
-    bool hangarMostrato = false;           // faded in at least once
+    bool hangarMostrato = false;             // faded in at least once
     std::vector<std::string> sceneNelBuild;  // build scenes from index 1 on, bare names
     std::shared_ptr<GestoreSalvataggi> salvataggi;
 

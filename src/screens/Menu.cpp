@@ -8,7 +8,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ui/Button.hpp"
-#include "state/AvviaDissolvenza.hpp"
+#include "state/scenes/AvviaDissolvenza.hpp"
 
 namespace zv {
 
@@ -22,7 +22,8 @@ void Menu::start() {
     } else {
         Log::error("Menu: no \"Gioca\" button");
     }
-    static constexpr std::array<std::string_view, 5> kPulsanti = {"Gioca", "Settaggi", "Potenzia", "Punteggi", "Crediti"};
+    static constexpr std::array<std::string_view, 5> kPulsanti = {"Gioca", "Settaggi", "Potenzia", "Punteggi",
+                                                                  "Crediti"};
     Transform* pannello = transform().find("Panel_Home");
     animatori.assign(kPulsanti.size(), nullptr);
     for (std::size_t i = 0; i < kPulsanti.size(); ++i) {

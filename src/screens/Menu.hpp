@@ -4,8 +4,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/Component.hpp"
 #include "platform/anim/Animator.hpp"
+#include "platform/core/Component.hpp"
 #include "platform/core/Object.hpp"
 
 namespace zv {
@@ -15,7 +15,7 @@ class GameObject;
 class Menu : public Component {
 public:
     std::vector<Ref<Animator>> animatori;  // filled at start, five entries
-    bool fermo = false;  // stops the slide-in
+    bool fermo = false;                    // stops the slide-in
     Ref<GameObject> pulsanteGioca;
     float attesa = 0;  // seconds since the last slide-in
     int indice = 0;    // next animator to start

@@ -6,7 +6,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/Gui.hpp"
-#include "state/DichiarazionePersistenti.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
 
 namespace zv {
 
@@ -15,7 +15,9 @@ void MostraFps::start() {
     setEnabled(salvataggi && salvataggi->record.ModalitaDebug);
 }
 
-void MostraFps::update() { tempoFrame += (Time::unscaledDeltaTime() - tempoFrame) * 0.1f; }
+void MostraFps::update() {
+    tempoFrame += (Time::unscaledDeltaTime() - tempoFrame) * 0.1f;
+}
 
 std::string MostraFps::testo() const {
     // Before the first measured frame there is no rate to show.

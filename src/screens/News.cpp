@@ -4,6 +4,8 @@
 
 namespace zv {
 
-void News::ChiudiNews() { gameObject().setActive(false); }
+void News::ChiudiNews() {
+    gameObject().setActive(false);
+}
 
 }  // namespace zv

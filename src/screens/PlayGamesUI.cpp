@@ -9,10 +9,10 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Text.hpp"
-#include "state/AvviaDissolvenza.hpp"
-#include "state/DichiarazionePersistenti.hpp"
-#include "state/GestoreSalvataggi.hpp"
-#include "state/ModalPanel.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
+#include "state/save/GestoreSalvataggi.hpp"
+#include "state/scenes/AvviaDissolvenza.hpp"
+#include "state/scenes/ModalPanel.hpp"
 
 namespace zv {
 
@@ -81,9 +81,13 @@ void PlayGamesUI::collega(Button* bottone, const char* campo, void (PlayGamesUI:
     });
 }
 
-bool PlayGamesUI::loggato() const { return salvataggi && salvataggi->record.LoggatoGplay; }
+bool PlayGamesUI::loggato() const {
+    return salvataggi && salvataggi->record.LoggatoGplay;
+}
 
-bool PlayGamesUI::salva() { return salvataggi && salvataggi->salva(); }
+bool PlayGamesUI::salva() {
+    return salvataggi && salvataggi->salva();
+}
 
 void PlayGamesUI::scriviAccesso(const char* chiave) {
     if (testoAccesso) testoAccesso->text = Localization::instance().get(chiave);
@@ -112,13 +116,22 @@ void PlayGamesUI::premutoAccesso() {
     Ref<PlayGamesUI> self(this);
     if (loggato()) {
         if (ModalPanel* d = pannello())
-            d->domanda(Localization::instance().get("Gplay.Esc"), "", [self] { if (self) self->esci(); }, {}, 261);
+            d->domanda(
+                Localization::instance().get("Gplay.Esc"), "",
+                [self] {
+                    if (self) self->esci();
+                },
+                {}, 261);
         return;
     }
     if (salvataggi && salvataggi->record.cambiataDifficolta) {
         if (ModalPanel* d = pannello())
-            d->domanda(Localization::instance().get("MsgBox.ResetProgGioco"), "",
-                       [self] { if (self) self->azzeraEAccedi(); }, {}, 323);
+            d->domanda(
+                Localization::instance().get("MsgBox.ResetProgGioco"), "",
+                [self] {
+                    if (self) self->azzeraEAccedi();
+                },
+                {}, 323);
         return;
     }
     accedi();
@@ -162,7 +175,9 @@ void PlayGamesUI::esitoAccesso(bool ok) {
     Log::info("Accesso Non riuscito");
     scriviAccesso("Gplay.SignIn");
     mostraCaricamento(false);
-    if (ModalPanel* d = pannello()) d->messaggio(Localization::instance().get("Gplay.NoAccesso"), [] {}, true);
+    if (ModalPanel* d = pannello())
+        d->messaggio(
+            Localization::instance().get("Gplay.NoAccesso"), [] {}, true);
 }
 
 void PlayGamesUI::esci() {
@@ -185,6 +200,8 @@ void PlayGamesUI::mostraObiettivi() {
     Services::playGames().authenticate(dopoObiettivi_);
 }
 
-void PlayGamesUI::esciAlMenu() { AvviaDissolvenza::Dissolvi("Start", Color{0, 0, 0, 1}, 4, 0.5f); }
+void PlayGamesUI::esciAlMenu() {
+    AvviaDissolvenza::Dissolvi("Start", Color{0, 0, 0, 1}, 4, 0.5f);
+}
 
 }  // namespace zv

@@ -3,8 +3,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/services/DeviceInfo.hpp"
 #include "platform/services/Services.hpp"
-#include "state/DichiarazionePersistenti.hpp"
-#include "state/GestoreSalvataggi.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
+#include "state/save/GestoreSalvataggi.hpp"
 
 namespace zv {
 

@@ -14,7 +14,9 @@ void RuotaColoriTesto::awake() {
     if (auto* t = getComponent<Text>()) coloreIniziale = t->color;
 }
 
-void RuotaColoriTesto::start() { riseminaDaOrologio(); }
+void RuotaColoriTesto::start() {
+    riseminaDaOrologio();
+}
 
 void RuotaColoriTesto::onEnable() {
     if (!avvioManuale) avvia();
@@ -39,8 +41,8 @@ void RuotaColoriTesto::avvia() {
     // Starting twice must not run two cycles side by side.
     cancelInvoke("passoColore");
     cancelInvoke("fermaRotazione");
-    if (auto subito = avviaCicloColori(*this, colori, intervallo, durata, coloreIniziale, "passoColore",
-                                       "fermaRotazione"))
+    if (auto subito =
+            avviaCicloColori(*this, colori, intervallo, durata, coloreIniziale, "passoColore", "fermaRotazione"))
         mostra(*subito);
 }
 

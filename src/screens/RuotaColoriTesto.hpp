@@ -17,8 +17,8 @@ class RuotaColoriTesto : public Component {
 public:
     // Set on the object.
     std::vector<Color> colori;
-    float intervallo = 0;     // seconds between colours
-    float durata = 0;         // seconds until the cycling stops by itself; 0 or less = never
+    float intervallo = 0;  // seconds between colours
+    float durata = 0;      // seconds until the cycling stops by itself; 0 or less = never
     bool avvioManuale = false;
 
     // Taken at start and running state.

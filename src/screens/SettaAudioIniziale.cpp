@@ -1,6 +1,6 @@
 #include "screens/SettaAudioIniziale.hpp"
 
-#include "state/DichiarazionePersistenti.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
 
 namespace zv {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/core/Component.hpp"
-#include "state/GestoreSalvataggi.hpp"
+#include "state/save/GestoreSalvataggi.hpp"
 
 namespace zv {
 

@@ -14,14 +14,16 @@
 #include "platform/ui/Outline.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
-#include "state/AvviaDissolvenza.hpp"
-#include "state/DichiarazionePersistenti.hpp"
-#include "state/PellowSequencerLoops.hpp"
+#include "state/audio/PellowSequencerLoops.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
+#include "state/scenes/AvviaDissolvenza.hpp"
 
 namespace zv {
 namespace {
 
-Toggle* interruttore(const Ref<GameObject>& go) { return go ? go->getComponent<Toggle>() : nullptr; }
+Toggle* interruttore(const Ref<GameObject>& go) {
+    return go ? go->getComponent<Toggle>() : nullptr;
+}
 
 bool acceso(const Ref<GameObject>& go) {
     Toggle* t = interruttore(go);
@@ -143,8 +145,12 @@ void Settaggi::mostraAvvio() {
     for (const Ref<GameObject>& t : {toggleUltimoPianeta, toggleLivelloInfinito})
         if (Transform* sfondo = t->transform().find("Background")) sfondo->gameObject().setActive(true);
     switch (salvataggi->record.TipoAvvio) {
-        case 2: accendi(toggleLivelloInfinito, true); break;
-        case 1: accendi(toggleUltimoPianeta, true); break;
+        case 2:
+            accendi(toggleLivelloInfinito, true);
+            break;
+        case 1:
+            accendi(toggleUltimoPianeta, true);
+            break;
         default:
             // After a reset the pair must show the normal start too, not what it showed before.
             accendi(toggleUltimoPianeta, false);
@@ -197,8 +203,13 @@ void Settaggi::aggiornaDifficolta() {
             Ref<Settaggi> self(this);
             panel->domanda(
                 Localization::instance().get("MsgBox.ResetProgGioco"), "",
-                [self] { if (self) self->confermaCambioDifficolta(); },
-                [self] { if (self) self->annullaCambioDifficolta(); }, kAltezzaCambioDifficolta);
+                [self] {
+                    if (self) self->confermaCambioDifficolta();
+                },
+                [self] {
+                    if (self) self->annullaCambioDifficolta();
+                },
+                kAltezzaCambioDifficolta);
             return;
         }
         // Without a dialog nobody can agree to lose the results: the slider goes back.
@@ -289,7 +300,9 @@ void Settaggi::AvviaDaLivelloInfinito() {
     if (!acceso(toggleUltimoPianeta) && !acceso(toggleLivelloInfinito)) salvataggi->record.TipoAvvio = 0;
 }
 
-void Settaggi::RiduciFramerate() { Time::setTargetFrameRate(30); }
+void Settaggi::RiduciFramerate() {
+    Time::setTargetFrameRate(30);
+}
 
 void Settaggi::aggiornaBottoneTutorial(bool attivo) {
     if (!bottoneResetTutorial) return;
@@ -317,8 +330,12 @@ void Settaggi::chiediReset() {
     ModalPanel* panel = pannelloDialogo();
     if (!panel) return;
     Ref<Settaggi> self(this);
-    panel->domanda(Localization::instance().get("MsgBox.Messaggio2"), "",
-                   [self] { if (self) self->resetProgressi(); }, {}, kAltezzaReset);
+    panel->domanda(
+        Localization::instance().get("MsgBox.Messaggio2"), "",
+        [self] {
+            if (self) self->resetProgressi();
+        },
+        {}, kAltezzaReset);
 }
 
 void Settaggi::resetProgressi() {

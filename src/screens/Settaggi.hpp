@@ -20,8 +20,8 @@
 #include "platform/core/Object.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Slider.hpp"
-#include "state/GestoreSalvataggi.hpp"
-#include "state/ModalPanel.hpp"
+#include "state/save/GestoreSalvataggi.hpp"
+#include "state/scenes/ModalPanel.hpp"
 
 namespace zv {
 

@@ -1,9 +1,11 @@
 #include "screens/TempLivello.hpp"
 
-#include "state/AvviaDissolvenza.hpp"
+#include "state/scenes/AvviaDissolvenza.hpp"
 
 namespace zv {
 
-void TempLivello::tornaAiLivelli() { AvviaDissolvenza::Dissolvi("Livelli", Color{0, 0, 0, 1}, 4, 0.5f); }
+void TempLivello::tornaAiLivelli() {
+    AvviaDissolvenza::Dissolvi("Livelli", Color{0, 0, 0, 1}, 4, 0.5f);
+}
 
 }  // namespace zv

@@ -9,6 +9,8 @@ void TheEnd::start() {
     collegaPulsante("TheEnd", "Indietro", *this, [this] { vaiAiRisultati(); });
 }
 
-void TheEnd::vaiAiRisultati() { SceneManager::loadScene("Risultati"); }
+void TheEnd::vaiAiRisultati() {
+    SceneManager::loadScene("Risultati");
+}
 
 }  // namespace zv

@@ -2,23 +2,23 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/TypeRegistry.hpp"
-#include "state/ApplicaAnimazione.hpp"
-#include "state/ApplicaSettaggiMusicaNonInGame.hpp"
-#include "state/Fader.hpp"
-#include "state/GestisciLoader.hpp"
-#include "state/AttivazioneAds.hpp"
-#include "state/CensimentoElementi.hpp"
-#include "state/ChiamaSettaFont.hpp"
-#include "state/DatiPersonalizzatiTile.hpp"
-#include "state/DichiarazionePersistenti.hpp"
-#include "state/ImpostaFont.hpp"
-#include "state/ModalitàDebug.hpp"
-#include "state/ModalPanel.hpp"
-#include "state/ObjectPoolSystem.hpp"
-#include "state/PellowSequencerLoops.hpp"
-#include "state/PoolableComponent.hpp"
-#include "state/ResettaProfiloSeVersPiuVecchia.hpp"
-#include "state/memAvviiLivelli.hpp"
+#include "state/audio/ApplicaSettaggiMusicaNonInGame.hpp"
+#include "state/audio/PellowSequencerLoops.hpp"
+#include "state/census/CensimentoElementi.hpp"
+#include "state/level/AttivazioneAds.hpp"
+#include "state/level/DatiPersonalizzatiTile.hpp"
+#include "state/level/ModalitàDebug.hpp"
+#include "state/pool/ObjectPoolSystem.hpp"
+#include "state/pool/PoolableComponent.hpp"
+#include "state/save/ChiamaSettaFont.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
+#include "state/save/ImpostaFont.hpp"
+#include "state/save/ResettaProfiloSeVersPiuVecchia.hpp"
+#include "state/save/memAvviiLivelli.hpp"
+#include "state/scenes/ApplicaAnimazione.hpp"
+#include "state/scenes/Fader.hpp"
+#include "state/scenes/GestisciLoader.hpp"
+#include "state/scenes/ModalPanel.hpp"
 
 namespace zv {
 
@@ -26,12 +26,15 @@ void registerStateTypes() {
     auto& r = TypeRegistry::instance();
     if (r.find<PoolableComponent>()) return;
     r.add<PoolableComponent>("PoolableComponent");
-    r.add<DichiarazionePersistenti>("DichiarazionePersistenti").field("accessoAllAvvio", &DichiarazionePersistenti::accessoAllAvvio);
+    r.add<DichiarazionePersistenti>("DichiarazionePersistenti")
+        .field("accessoAllAvvio", &DichiarazionePersistenti::accessoAllAvvio);
     r.add<memAvviiLivelli>("memAvviiLivelli");
     r.add<ResettaProfiloSeVersPiuVecchia>("ResettaProfiloSeVersPiuVecchia")
         .field("attivo", &ResettaProfiloSeVersPiuVecchia::attivo)
         .field("versioneRiferimento", &ResettaProfiloSeVersPiuVecchia::versioneRiferimento);
-    r.add<ModalitàDebug>("ModalitàDebug").field("attiva", &ModalitàDebug::attiva).field("partenza", &ModalitàDebug::partenza);
+    r.add<ModalitàDebug>("ModalitàDebug")
+        .field("attiva", &ModalitàDebug::attiva)
+        .field("partenza", &ModalitàDebug::partenza);
     r.add<AttivazioneAds>("AttivazioneAds")
         .field("attivate", &AttivazioneAds::attivate)
         .field("attivateAncheSePay", &AttivazioneAds::attivateAncheSePay);
@@ -75,7 +78,9 @@ void registerStateTypes() {
         .method("ferma", &PellowSequencerLoops::ferma)
         .method("avvia", &PellowSequencerLoops::avvia);
     r.add<ApplicaSettaggiMusicaNonInGame>("ApplicaSettaggiMusicaNonInGame");
-    r.add<ImpostaFont>("ImpostaFont").field("applicaTabella", &ImpostaFont::applicaTabella).field("lingue", &ImpostaFont::lingue);
+    r.add<ImpostaFont>("ImpostaFont")
+        .field("applicaTabella", &ImpostaFont::applicaTabella)
+        .field("lingue", &ImpostaFont::lingue);
     r.add<ChiamaSettaFont>("ChiamaSettaFont")
         .field("usaAlternativo", &ChiamaSettaFont::usaAlternativo)
         .method("aggiorna", &ChiamaSettaFont::aggiorna);
@@ -105,6 +110,8 @@ void registerStateTypes() {
         .method("avviaCaricamento", &GestisciLoader::avviaCaricamento);
 }
 
-void installState(Engine& engine) { ObjectPoolSystem::installSceneHook(engine); }
+void installState(Engine& engine) {
+    ObjectPoolSystem::installSceneHook(engine);
+}
 
 }  // namespace zv

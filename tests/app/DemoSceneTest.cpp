@@ -34,8 +34,8 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/UiTypes.hpp"
-#include "state/PellowSequencerLoops.hpp"
 #include "state/StateTypes.hpp"
+#include "state/audio/PellowSequencerLoops.hpp"
 #include "support/Harness.hpp"
 
 namespace zv::test {
@@ -215,8 +215,8 @@ TEST_F(DemoSceneTest, SwitchedOffSoundSourceKeepsTheClickQuiet) {
 // Each sprite shows in the picture: the pixels around its centre change when its renderer alone is
 // switched off. Time stands still meanwhile, so nothing else moves between the pictures.
 TEST_F(DemoSceneTest, ScreenshotShowsEverySpriteOnTheBackground) {
-    const std::vector<std::string> sprites = {"Sfondo", "Spinner", "Spinner/Arm", "PlayerShip", "Nemico", "Gemma",
-                                              "Mela", "Cassa", "Pavimento", "Pollice"};
+    const std::vector<std::string> sprites = {"Sfondo", "Spinner", "Spinner/Arm", "PlayerShip", "Nemico",
+                                              "Gemma",  "Mela",    "Cassa",       "Pavimento",  "Pollice"};
     h_->frames(30);
     Time::setTimeScale(0);
     h_->frames(1);
@@ -228,7 +228,8 @@ TEST_F(DemoSceneTest, ScreenshotShowsEverySpriteOnTheBackground) {
         std::vector<Color> out;
         for (int dy = -6; dy <= 6; dy += 2)
             for (int dx = -6; dx <= 6; dx += 2)
-                if (auto c = render_->screenPixel(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy)) out.push_back(*c);
+                if (auto c = render_->screenPixel(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy))
+                    out.push_back(*c);
         return out;
     };
     std::vector<std::vector<Color>> shown;

@@ -9,8 +9,12 @@
 namespace zv::test {
 namespace fs = std::filesystem;
 
-fs::path resourcesDir() { return fs::path(ZV_SOURCE_DIR) / "assets" / "Resources"; }
-fs::path scenesDir() { return fs::path(ZV_SOURCE_DIR) / "assets" / "Scenes"; }
+fs::path resourcesDir() {
+    return fs::path(ZV_SOURCE_DIR) / "assets" / "Resources";
+}
+fs::path scenesDir() {
+    return fs::path(ZV_SOURCE_DIR) / "assets" / "Scenes";
+}
 
 std::optional<nlohmann::json> readJson(const fs::path& file, std::string* why) {
     std::ifstream is(file, std::ios::binary);

@@ -84,8 +84,8 @@ TEST_F(AtlasFiles, SpritesKeepTwoPixelsApart) {
         for (size_t i = 0; i < v.size(); ++i)
             for (size_t j = i + 1; j < v.size(); ++j) {
                 const auto &a = v[i], &b = v[j];
-                const bool apart = a.x + a.w + 2 <= b.x || b.x + b.w + 2 <= a.x || a.y + a.h + 2 <= b.y ||
-                                   b.y + b.h + 2 <= a.y;
+                const bool apart =
+                    a.x + a.w + 2 <= b.x || b.x + b.w + 2 <= a.x || a.y + a.h + 2 <= b.y || b.y + b.h + 2 <= a.y;
                 EXPECT_TRUE(apart) << name << ": " << a.name << " and " << b.name << " touch or overlap";
             }
     }
@@ -100,9 +100,9 @@ TEST(AtlasNames, ResolvesOnlyRealSprites) {
         const char* reference;
         bool found;
     };
-    for (const Case& c : {Case{"sprites/Nave1", true}, Case{"sprites/Pietra VerdeBig", true}, Case{"sprites/nave1", false},
-                          Case{"Nave1", false}, Case{"ui/Nave1", false}, Case{"nessuno/Nave1", false},
-                          Case{"sprites/", false}})
+    for (const Case& c :
+         {Case{"sprites/Nave1", true}, Case{"sprites/Pietra VerdeBig", true}, Case{"sprites/nave1", false},
+          Case{"Nave1", false}, Case{"ui/Nave1", false}, Case{"nessuno/Nave1", false}, Case{"sprites/", false}})
         EXPECT_EQ(spriteExists(c.reference), c.found) << c.reference;
 }
 

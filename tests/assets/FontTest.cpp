@@ -38,7 +38,8 @@ TEST_F(FontFiles, EveryFontHasEveryGlyphOfTheFiveLanguagesAndTheHeart) {
         TTF_Font* f = TTF_OpenFont(file.string().c_str(), 24);
         ASSERT_NE(f, nullptr) << file << ": " << TTF_GetError();
         for (const auto& [language, cp] : needed)
-            EXPECT_TRUE(TTF_GlyphIsProvided32(f, cp)) << font << " lacks U+" << std::hex << cp << " (" << language << ")";
+            EXPECT_TRUE(TTF_GlyphIsProvided32(f, cp))
+                << font << " lacks U+" << std::hex << cp << " (" << language << ")";
         TTF_CloseFont(f);
     }
 }

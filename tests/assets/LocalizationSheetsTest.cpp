@@ -56,8 +56,10 @@ std::vector<Row> splitCsv(const std::string& text, std::string& problem) {
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
-            if (c != '"') field += c;
-            else if (i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
+            if (c != '"')
+                field += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
             else {
                 quoted = false;
                 afterQuote = true;
@@ -184,7 +186,8 @@ TEST_F(LocalizationSheets, ListAndSheetsHoldTheSameKeys) {
         EXPECT_TRUE(listed.insert(key).second) << key << " is listed twice";
         EXPECT_TRUE(byKey.count(key)) << key << " has no row in the sheets";
     }
-    for (const auto& [key, row] : byKey) EXPECT_TRUE(listed.count(key)) << key << " is in a sheet but not in chiavi.txt";
+    for (const auto& [key, row] : byKey)
+        EXPECT_TRUE(listed.count(key)) << key << " is in a sheet but not in chiavi.txt";
 }
 
 TEST_F(LocalizationSheets, EveryKeyHasATrimmedTextInEveryLanguage) {

@@ -6,15 +6,20 @@
 
 #include "PresentazioneFixture.hpp"
 #include "platform/data/Resources.hpp"
-#include "state/ObjectPoolSystem.hpp"
+#include "state/pool/ObjectPoolSystem.hpp"
 
 namespace zv::test {
 namespace {
 
 class CambiaColoreRandomTest : public Presentazione {};
 
-const std::vector<Color> kTabella = {{0, 0, 1, 1}, {0, 1, 1, 1}, {0, 1, 0, 1}, {1, 0, 1, 1},
-                                     {1, 0, 0, 1}, {1, 1, 1, 1}, {1, 235 / 255.0f, 4 / 255.0f, 1}};
+const std::vector<Color> kTabella = {{0, 0, 1, 1},
+                                     {0, 1, 1, 1},
+                                     {0, 1, 0, 1},
+                                     {1, 0, 1, 1},
+                                     {1, 0, 0, 1},
+                                     {1, 1, 1, 1},
+                                     {1, 235 / 255.0f, 4 / 255.0f, 1}};
 
 TEST_F(CambiaColoreRandomTest, DrawsFromItsListAtEveryEnablingWithItsAlpha) {
     struct Caso {
@@ -23,7 +28,9 @@ TEST_F(CambiaColoreRandomTest, DrawsFromItsListAtEveryEnablingWithItsAlpha) {
         float alfa;
         std::vector<Color> attesa;  // the list it draws from
     } casi[] = {{"empty list: the seven built-in colours", {}, 0.6f, kTabella},
-                {"own list: never the built-in ones", {{0.1f, 0.2f, 0.3f, 1}, {0.4f, 0.5f, 0.6f, 0.2f}}, 1,
+                {"own list: never the built-in ones",
+                 {{0.1f, 0.2f, 0.3f, 1}, {0.4f, 0.5f, 0.6f, 0.2f}},
+                 1,
                  {{0.1f, 0.2f, 0.3f, 1}, {0.4f, 0.5f, 0.6f, 0.2f}}}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);

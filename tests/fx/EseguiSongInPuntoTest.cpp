@@ -8,8 +8,8 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderTypes.hpp"
-#include "state/ApplicaAnimazione.hpp"
 #include "state/PellowSequencerLoopsFixture.hpp"
+#include "state/scenes/ApplicaAnimazione.hpp"
 
 namespace zv::test {
 namespace {

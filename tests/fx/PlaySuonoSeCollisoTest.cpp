@@ -96,11 +96,8 @@ TEST_F(PlaySuonoSeCollisoTest, SolidHitsOnAnEnemySoundOnlyWhileItsLifeIsAboveOne
         float vita;
         bool urtoSuona, toccoSuona;
     } casi[] = {
-        {"no enemy", false, 0, true, true},
-        {"life 3", true, 3, true, true},
-        {"life 1.5", true, 1.5f, true, true},
-        {"life 1", true, 1, false, true},
-        {"life 0", true, 0, false, true},
+        {"no enemy", false, 0, true, true}, {"life 3", true, 3, true, true},  {"life 1.5", true, 1.5f, true, true},
+        {"life 1", true, 1, false, true},   {"life 0", true, 0, false, true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);

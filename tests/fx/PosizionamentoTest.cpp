@@ -19,7 +19,11 @@ namespace {
 
 class PosizionamentoTest : public ::testing::Test {
 protected:
-    PosizionamentoTest() : h(repoAssets(), [] { registerRenderTypes(); registerFxTypes(); }) {}
+    PosizionamentoTest()
+        : h(repoAssets(), [] {
+              registerRenderTypes();
+              registerFxTypes();
+          }) {}
     ~PosizionamentoTest() override { Screen::setSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
     GameObject* camera() {
@@ -60,13 +64,14 @@ TEST_F(PosizionamentoTest, FollowerWithoutCameraStaysAndSaysWhy) {
 }
 
 TEST_F(PosizionamentoTest, AspectOffsetAppliesOnlyInsideItsBand) {
-    struct Caso { const char* nome; int larghezza, altezza; bool sposta; };
+    struct Caso {
+        const char* nome;
+        int larghezza, altezza;
+        bool sposta;
+    };
     const Caso casi[] = {
-        {"9 by 19.5", 900, 1950, true},
-        {"band start 0.45", 450, 1000, true},
-        {"just under 0.55", 549, 1000, true},
-        {"9 by 16", 540, 960, false},
-        {"below the band", 400, 1000, false},
+        {"9 by 19.5", 900, 1950, true}, {"band start 0.45", 450, 1000, true}, {"just under 0.55", 549, 1000, true},
+        {"9 by 16", 540, 960, false},   {"below the band", 400, 1000, false},
     };
     camera();
     for (const Caso& caso : casi) {
@@ -97,7 +102,10 @@ TEST_F(PosizionamentoTest, StartShiftMovesYOnce) {
 }
 
 TEST_F(PosizionamentoTest, MaximumXIsCheckedOnceAfterOneSecond) {
-    struct Caso { float x; float dopo; };
+    struct Caso {
+        float x;
+        float dopo;
+    };
     for (const Caso caso : {Caso{5, 3}, Caso{3, 3}, Caso{2, 2}}) {
         SCOPED_TRACE(caso.x);
         GameObject* go = oggetto({caso.x, 4, 1});

@@ -34,7 +34,10 @@ protected:
 };
 
 TEST_F(RepeatingBackgroundTest, SlidesRightAndJumpsBackEvery346Units) {
-    struct Caso { float secondi; float scarto; };
+    struct Caso {
+        float secondi;
+        float scarto;
+    };
     for (const Caso caso : {Caso{1, 80}, Caso{4, 320}, Caso{4.4f, 6}, Caso{5, 54}}) {
         SCOPED_TRACE(caso.secondi);
         finoA(caso.secondi);

@@ -5,7 +5,7 @@
 #include "PresentazioneFixture.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/data/Resources.hpp"
-#include "state/ObjectPoolSystem.hpp"
+#include "state/pool/ObjectPoolSystem.hpp"
 
 namespace zv::test {
 namespace {

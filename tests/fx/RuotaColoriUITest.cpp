@@ -44,7 +44,7 @@ TEST_F(RuotaColoriUITest, CyclesEveryIntervalAndRestoresTheStartColourWhenDisabl
     r->setEnabled(false);
     EXPECT_TRUE(coloriVicini(immagine->color, kGrigio));
     EXPECT_TRUE(coloriVicini(a(3.0f), kGrigio));  // no timer left running
-    r->setEnabled(true);  // goes on where it stood
+    r->setEnabled(true);                          // goes on where it stood
     EXPECT_TRUE(coloriVicini(a(3.55f), kVerde));
 }
 

@@ -18,8 +18,12 @@ namespace {
 std::uint32_t le32(const fs::Bytes& b, std::size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
-std::uint16_t le16(const fs::Bytes& b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8); }
-std::int16_t campione(const fs::Bytes& b, std::size_t i) { return static_cast<std::int16_t>(le16(b, 44 + 2 * i)); }
+std::uint16_t le16(const fs::Bytes& b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+std::int16_t campione(const fs::Bytes& b, std::size_t i) {
+    return static_cast<std::int16_t>(le16(b, 44 + 2 * i));
+}
 
 class SalvaWavTest : public ::testing::Test {
 protected:
@@ -68,9 +72,9 @@ TEST_F(SalvaWavTest, TheHeaderDescribesTheClip) {
 
 TEST_F(SalvaWavTest, AShortClipIsWrittenByteForByte) {
     ASSERT_TRUE(SalvaWav::salva("breve", *clip(2, 1, {0.5f, -1.0f})));
-    const fs::Bytes atteso = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                              16, 0, 0, 0, 1, 0, 1, 0, 0x44, 0xAC, 0, 0, 0x88, 0x58, 0x01, 0,
-                              2, 0, 16, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0, 0xFF, 0x3F, 0x01, 0x80};
+    const fs::Bytes atteso = {'R', 'I', 'F', 'F', 40,  0,   0,   0,   'W',  'A',  'V', 'E', 'f',  'm',  't',  ' ',
+                              16,  0,   0,   0,   1,   0,   1,   0,   0x44, 0xAC, 0,   0,   0x88, 0x58, 0x01, 0,
+                              2,   0,   16,  0,   'd', 'a', 't', 'a', 4,    0,    0,   0,   0xFF, 0x3F, 0x01, 0x80};
     EXPECT_EQ(leggi("breve.wav"), atteso);
 }
 
@@ -78,8 +82,8 @@ TEST_F(SalvaWavTest, SamplesBecomeSixteenBitIntegers) {
     struct Caso {
         float campione;
         std::int16_t atteso;
-    } casi[] = {{1.0f, 32767}, {-1.0f, -32767}, {0.5f, 16383}, {-0.5f, -16383}, {0.00001f, 0},
-                {1.5f, 32767}, {-3.0f, -32767}, {NAN, 0}};
+    } casi[] = {{1.0f, 32767}, {-1.0f, -32767}, {0.5f, 16383},   {-0.5f, -16383},
+                {0.00001f, 0}, {1.5f, 32767},   {-3.0f, -32767}, {NAN, 0}};
     std::vector<float> valori;
     for (auto c : casi) valori.push_back(c.campione);
     ASSERT_TRUE(SalvaWav::salva("campioni", *clip(static_cast<int>(valori.size()), 1, valori)));
@@ -96,14 +100,10 @@ TEST_F(SalvaWavTest, FileNamesStayInsideTheDataFolder) {
         const char* nome;
         const char* file;  // relative to the data folder; null: refused
     } casi[] = {
-        {"prova", "prova.wav"},
-        {"Prova.WAV", "Prova.WAV"},
-        {"x.wav", "x.wav"},
-        {"sotto/cartella/clip", "sotto/cartella/clip.wav"},
-        {"../fuori", nullptr},
-        {"sotto/../../fuori", nullptr},
-        {"/tmp/assoluto", nullptr},
-        {"", nullptr},
+        {"prova", "prova.wav"},     {"Prova.WAV", "Prova.WAV"},
+        {"x.wav", "x.wav"},         {"sotto/cartella/clip", "sotto/cartella/clip.wav"},
+        {"../fuori", nullptr},      {"sotto/../../fuori", nullptr},
+        {"/tmp/assoluto", nullptr}, {"", nullptr},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

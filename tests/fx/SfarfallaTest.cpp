@@ -22,7 +22,7 @@ TEST_F(SfarfallaTest, WhiteForHalfThePeriodOfEachCycle) {
         const auto proprio = sr->material;
         sr->gameObject().addComponent<Sfarfalla>()->periodo = c.periodo;
         std::vector<int> inizi;  // frames in which the white comes on
-        int bianchi = 0;          // frames of the current white run
+        int bianchi = 0;         // frames of the current white run
         bool prima = false;
         for (int f = 1; f <= 120; ++f) {
             h.frames(1);

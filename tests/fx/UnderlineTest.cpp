@@ -26,7 +26,12 @@ namespace {
 
 class UnderlineTest : public ::testing::Test {
 protected:
-    UnderlineTest() : h(repoAssets(), [] { registerUiTypes(); registerLocalizationTypes(); registerFxTypes(); }) {
+    UnderlineTest()
+        : h(repoAssets(), [] {
+              registerUiTypes();
+              registerLocalizationTypes();
+              registerFxTypes();
+          }) {
         Localization::resetInstance();
         installRender(h.engine());  // 540 x 960: a canvas scale of 0.5 screen pixels per unit
         installUi(h.engine());
@@ -103,7 +108,12 @@ TEST_F(UnderlineTest, StartsAtTheChosenCharacterAndFollowsTheLayout) {
 }
 
 TEST_F(UnderlineTest, HiddenWhileTheRangeIsEmptyOrPastTheText) {
-    struct Caso { const char* nome; const char* testo; int inizio; int fine; };
+    struct Caso {
+        const char* nome;
+        const char* testo;
+        int inizio;
+        int fine;
+    };
     const Caso casi[] = {
         {"empty text", "", 0, 0},
         {"start at the end", "Play", 4, 4},

@@ -35,11 +35,11 @@
 #include "platform/ui/UiTypes.hpp"
 #include "screens/ScreensTypes.hpp"
 #include "state/AmbienteSalvataggi.hpp"
-#include "state/CaricamentoLivello.hpp"
-#include "state/ModalPanel.hpp"
-#include "state/PellowSequencerLoops.hpp"
-#include "state/SalvataggioFile.hpp"
 #include "state/StateTypes.hpp"
+#include "state/audio/PellowSequencerLoops.hpp"
+#include "state/level/CaricamentoLivello.hpp"
+#include "state/save/SalvataggioFile.hpp"
+#include "state/scenes/ModalPanel.hpp"
 #include "support/Harness.hpp"
 
 namespace zv::test {
@@ -196,9 +196,9 @@ protected:
     TempFolder dati;
     TempFolder risorse;  // the scenes folder with a `Palcoscenico`
     std::unique_ptr<Harness> h;
-    InputSystem* input = nullptr;         // with `grafica`
+    InputSystem* input = nullptr;           // with `grafica`
     PlayGamesDiProva* playGames = nullptr;  // with `playGamesDiProva`
-    std::vector<std::string> caricate;    // scenes loaded since the last `apri`
+    std::vector<std::string> caricate;      // scenes loaded since the last `apri`
 
 private:
     int fotogrammiApertura_;
@@ -208,7 +208,8 @@ private:
         const sfs::path scene = risorse.path() / "Scenes";
         sfs::create_directories(scene);
         sfs::create_directory_symlink(repoAssets() / "Resources", risorse.path() / "Resources");
-        for (const std::string& nome : p.reali) sfs::copy_file(repoAssets() / "Scenes" / (nome + ".json"), scene / (nome + ".json"));
+        for (const std::string& nome : p.reali)
+            sfs::copy_file(repoAssets() / "Scenes" / (nome + ".json"), scene / (nome + ".json"));
         for (const std::string& nome : p.sostituti)
             std::ofstream(scene / (nome + ".json"))
                 << R"({"objects": [{"name": "GameController", "components": [{"type": "DichiarazionePersistenti"}]}]})";

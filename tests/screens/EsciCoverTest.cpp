@@ -89,7 +89,8 @@ TEST_F(EsciCoverTest, StartModeTwoStartsTheEndlessLevelInTheEndlessMode) {
 }
 
 TEST_F(EsciCoverTest, AStartLevelMissingFromTheBuildIsLoggedAndTheCoverShown) {
-    h->engine().scenes().build.erase(std::find(h->engine().scenes().build.begin(), h->engine().scenes().build.end(), "inf-Liv"));
+    h->engine().scenes().build.erase(
+        std::find(h->engine().scenes().build.begin(), h->engine().scenes().build.end(), "inf-Liv"));
     Persistenti p;
     p.TipoAvvio = 2;
     scrivi(p);

@@ -7,7 +7,7 @@
 #include "platform/ui/Image.hpp"
 #include "screens/AmbienteSchermate.hpp"
 #include "screens/GestisciRisultati.hpp"
-#include "state/PunteggiRiferimentoLivelli.hpp"
+#include "state/level/PunteggiRiferimentoLivelli.hpp"
 
 namespace zv::test {
 namespace {
@@ -76,17 +76,23 @@ struct CasoStelle {
 
 TEST_F(GestisciRisultatiTest, MalusAndStarsOfAFreshResult) {
     const CasoStelle casi[] = {
-        {100000, 100000, 0, 100000, 3}, {100000, 80000, 0, 80000, 2}, {100000, 79999, 0, 79999, 1},
+        {100000, 100000, 0, 100000, 3},
+        {100000, 80000, 0, 80000, 2},
+        {100000, 79999, 0, 79999, 1},
         // 12346 × 20 / 100 truncates to 2469: the 2-star floor is 9877.
-        {12346, 9877, 0, 9877, 2}, {12346, 9876, 0, 9876, 1},
+        {12346, 9877, 0, 9877, 2},
+        {12346, 9876, 0, 9876, 1},
         {100000, 35000, 2, 15000, 1},
         // A malus bigger than the score is dropped whole; one that leaves exactly 0 is taken.
-        {100000, 15000, 2, 15000, 1}, {100000, 20000, 2, 0, 1},
+        {100000, 15000, 2, 15000, 1},
+        {100000, 20000, 2, 0, 1},
         // Stars count after the malus.
-        {100000, 110000, 1, 100000, 3}, {100000, 105000, 1, 95000, 2},
+        {100000, 110000, 1, 100000, 3},
+        {100000, 105000, 1, 95000, 2},
     };
     for (const CasoStelle& c : casi) {
-        SCOPED_TRACE(std::to_string(c.riferimento) + " / " + std::to_string(c.punteggio) + " / " + std::to_string(c.perse));
+        SCOPED_TRACE(std::to_string(c.riferimento) + " / " + std::to_string(c.punteggio) + " / " +
+                     std::to_string(c.perse));
         PunteggiRiferimentoLivelli::Imposta(2, c.riferimento);
         apri(dalLivello(2, c.punteggio, c.perse));
         EXPECT_EQ(schermata().livelloFinale, c.punteggioFinale);
@@ -134,7 +140,9 @@ TEST_F(GestisciRisultatiTest, UnearnedStarsAreDimmedAndLoseTheirLight) {
     auto colore = [](int i) {
         return sottoCanvas("Stelle/Stella" + std::to_string(i))->gameObject().getComponent<Image>()->color;
     };
-    auto luce = [](int i) { return sottoCanvas("Stelle/Stella" + std::to_string(i) + "/Luce")->gameObject().activeSelf(); };
+    auto luce = [](int i) {
+        return sottoCanvas("Stelle/Stella" + std::to_string(i) + "/Luce")->gameObject().activeSelf();
+    };
     EXPECT_EQ(colore(1), Color::white());
     EXPECT_EQ(colore(2), Color::white());
     EXPECT_EQ(colore(3), (Color{0.3f, 0.3f, 0.3f, 1}));

@@ -107,8 +107,8 @@ TEST_P(DifficoltaTest, TheDifficultyButtonNamesTheStoredDifficultyInItsColour) {
 INSTANTIATE_TEST_SUITE_P(Valori, DifficoltaTest,
                          ::testing::Values(Difficolta{0, "Difficulty: Medium", {1, 0.92156863f, 0.015686275f, 1}},
                                            Difficolta{1, "Difficulty: Easy", {0, 1, 0, 1}},
-                                           Difficolta{2, "Difficulty: Hard", {1, 0, 0, 1}},
-                                           Difficolta{3, nullptr, {}}, Difficolta{-1, nullptr, {}}));
+                                           Difficolta{2, "Difficulty: Hard", {1, 0, 0, 1}}, Difficolta{3, nullptr, {}},
+                                           Difficolta{-1, nullptr, {}}));
 
 struct Scelta {
     const char* pulsante;

@@ -52,7 +52,9 @@ protected:
         return t ? &t->gameObject() : nullptr;
     }
     static Color colore(GameObject* go) { return go->getComponent<Image>()->color; }
-    static GameObject* delPannello(const std::string& nome) { return &GameObject::find("Panel")->transform().find(nome)->gameObject(); }
+    static GameObject* delPannello(const std::string& nome) {
+        return &GameObject::find("Panel")->transform().find(nome)->gameObject();
+    }
     static Toggle* interruttore(const std::string& nome) { return delPannello(nome)->getComponent<Toggle>(); }
 
     // The finger on a planet (the buttons below the view are reached by scrolling in the game;

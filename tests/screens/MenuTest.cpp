@@ -7,7 +7,7 @@
 #include "platform/ui/Button.hpp"
 #include "screens/AmbienteSchermate.hpp"
 #include "screens/Menu.hpp"
-#include "state/Fader.hpp"
+#include "state/scenes/Fader.hpp"
 
 namespace zv::test {
 namespace {

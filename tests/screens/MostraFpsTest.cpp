@@ -7,7 +7,7 @@
 #include "platform/ui/Gui.hpp"
 #include "screens/AmbienteSchermate.hpp"
 #include "screens/MostraFps.hpp"
-#include "state/DichiarazionePersistenti.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
 
 namespace zv::test {
 namespace {
@@ -50,8 +50,7 @@ TEST_P(MostraFpsModalitaTest, DrawsOnlyInTheDeveloperMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, MostraFpsModalitaTest,
-                         ::testing::Values(Modalita{"Attiva", true, true, true},
-                                           Modalita{"Spenta", false, true, false},
+                         ::testing::Values(Modalita{"Attiva", true, true, true}, Modalita{"Spenta", false, true, false},
                                            Modalita{"SenzaSalvataggi", true, false, false}),
                          [](const auto& i) { return std::string(i.param.nome); });
 

@@ -39,9 +39,7 @@ protected:
             EXPECT_EQ(colore(p), servizi) << p;
         EXPECT_EQ(colore("Canvas/Accesso/Scritta"), dentro ? kRosso : kVerde);
     }
-    static bool caricamentoVisibile() {
-        return GameObject::find("Canvas/Load") != nullptr;
-    }
+    static bool caricamentoVisibile() { return GameObject::find("Canvas/Load") != nullptr; }
 };
 
 TEST_F(PlayGamesUITest, FirstVisitIsRememberedAndTheSignedOutScreenIsGrey) {
@@ -165,8 +163,10 @@ TEST_F(PlayGamesUITest, ListButtonsOpenTheirScreenOnlyWhenSignedIn) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.pulsante) + (c.loggato ? " signed in" : " signed out"));
         Services::playGames().closeScreen();
-        if (c.loggato) entraNelClient();
-        else Services::playGames().signOut();
+        if (c.loggato)
+            entraNelClient();
+        else
+            Services::playGames().signOut();
         apriCon(c.loggato);
         premi(c.pulsante);
         EXPECT_EQ(Services::playGames().requestedScreen(), c.atteso);

@@ -11,7 +11,7 @@
 #include "screens/News.hpp"
 #include "screens/Recensione.hpp"
 #include "screens/StellaFeedback.hpp"
-#include "state/DichiarazionePersistenti.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
 
 namespace zv::test {
 namespace {
@@ -42,8 +42,8 @@ protected:
 
 TEST_F(SchermateTest, CreditsShowYearAndVersionAt30FramesAndLeadOn) {
     apri("Crediti");
-    const int anno = static_cast<int>(std::chrono::year_month_day(
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())).year());
+    const int anno = static_cast<int>(
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())).year());
     EXPECT_EQ(testo("Canvas/Anno"), std::to_string(anno) + " - Tarnix");
     EXPECT_EQ(testo("Canvas/Versione"), "V. " + DeviceInfo::appVersion());
     EXPECT_EQ(Time::targetFrameRate(), 30);
@@ -125,7 +125,8 @@ TEST_F(SchermateTest, StarsLightUpToTheChosenOne) {
         std::string s;
         for (int i = 1; i <= 5; ++i) {
             const Color c = GameObject::find("Canvas/Stelle/Stella" + std::to_string(i) + "/StellaText")
-                                ->getComponent<Text>()->color;
+                                ->getComponent<Text>()
+                                ->color;
             s += c == StellaFeedback::giallo ? 'Y' : c == StellaFeedback::grigio ? '.' : '?';
         }
         return s;
@@ -139,7 +140,11 @@ TEST_F(SchermateTest, StarsLightUpToTheChosenOne) {
         premi("Canvas/Stelle/Stella" + std::to_string(c.stella));
         EXPECT_EQ(gialle(), c.atteso) << "star " << c.stella;
     }
-    EXPECT_EQ(suFile(), [] { Persistenti p; p.Lingua = 0; return p; }());  // only shown, never stored
+    EXPECT_EQ(suFile(), [] {
+        Persistenti p;
+        p.Lingua = 0;
+        return p;
+    }());  // only shown, never stored
     premi("Canvas/ButtonEsci");
     h->seconds(3);
     EXPECT_EQ(scena(), "Start");
@@ -157,8 +162,8 @@ TEST_F(SchermateTest, ReviewIsAskedExactlyAtTheThreshold) {
     const Caso casi[] = {
         {0, false, false, 0}, {4, false, false, 4}, {5, false, true, 0},
         {6, false, false, 0}, {6, true, false, 0},  // past the threshold: restart without asking
-        {5, true, false, 5},                          // already due at the threshold: left alone
-        {2, true, true, 2},                           // due from an earlier run: asked now
+        {5, true, false, 5},                        // already due at the threshold: left alone
+        {2, true, true, 2},                         // due from an earlier run: asked now
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE("count " + std::to_string(c.conta) + (c.mostraRece ? " due" : ""));

@@ -13,14 +13,16 @@
 #include "screens/AmbienteSchermate.hpp"
 #include "screens/SettaAudioIniziale.hpp"
 #include "screens/Settaggi.hpp"
-#include "state/DichiarazionePersistenti.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
 
 namespace zv::test {
 namespace {
 
 constexpr float kMenoInfinito = -std::numeric_limits<float>::infinity();
 
-float decibel(float v) { return 20.0f * std::log10(v); }
+float decibel(float v) {
+    return 20.0f * std::log10(v);
+}
 
 // A record with planet 1 scored at `difficolta` (and planet 2 at medium when `misti`).
 Persistenti conPianeta1(int difficolta, bool misti = false) {
@@ -429,7 +431,9 @@ protected:
         pannello = s.createObject("CanvasAudio", canvasScreen);
         pannello->addComponent<RectTransform>();
         settaggiPannello = pannello->addComponent<Settaggi>();
-        auto lega = [&](auto& evento, const char* metodo) { evento.persistent.push_back({Ref<GameObject>(pannello), metodo}); };
+        auto lega = [&](auto& evento, const char* metodo) {
+            evento.persistent.push_back({Ref<GameObject>(pannello), metodo});
+        };
         auto figlio = [&](const char* nome) {
             GameObject* go = s.createObject(nome, pannello);
             go->addComponent<RectTransform>();

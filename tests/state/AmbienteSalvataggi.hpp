@@ -14,7 +14,7 @@
 
 #include "platform/localization/Localization.hpp"
 #include "platform/services/Services.hpp"
-#include "state/SalvataggioFile.hpp"
+#include "state/save/SalvataggioFile.hpp"
 #include "support/Harness.hpp"
 
 namespace zv::test {
@@ -33,8 +33,8 @@ inline Persistenti leggiRecord(const fs::Path& cartella) {
 
 class PlayGamesDiProva final : public PlayGamesClient {
 public:
-    bool riesce = true;  // the answer sign-ins get
-    int accessi = 0;     // sign-ins asked for
+    bool riesce = true;                                         // the answer sign-ins get
+    int accessi = 0;                                            // sign-ins asked for
     std::vector<std::pair<std::string, std::int64_t>> inviati;  // score reports: leaderboard, score
 
     void configure() override {}

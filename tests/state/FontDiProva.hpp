@@ -15,9 +15,9 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiTypes.hpp"
-#include "state/ChiamaSettaFont.hpp"
-#include "state/DichiarazionePersistenti.hpp"
 #include "state/StateTypes.hpp"
+#include "state/save/ChiamaSettaFont.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
 
 namespace zv::test {
 
@@ -75,8 +75,8 @@ protected:
     static Persistenti::Linguaggio voce(std::string lingua, std::string font, int size, float lineSpacing, int minSize,
                                         int maxSize, int sizeAlt = 0, float lineSpacingAlt = 0, int minAlt = 0,
                                         int maxAlt = 0) {
-        return {std::move(lingua), std::move(font), size, lineSpacing, minSize, maxSize, sizeAlt, lineSpacingAlt,
-                minAlt, maxAlt};
+        return {std::move(lingua), std::move(font), size,           lineSpacing, minSize,
+                maxSize,           sizeAlt,         lineSpacingAlt, minAlt,      maxAlt};
     }
 
     std::optional<Harness> h;

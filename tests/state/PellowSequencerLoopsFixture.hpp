@@ -17,9 +17,9 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/data/Resources.hpp"
-#include "state/DichiarazionePersistenti.hpp"
-#include "state/PellowSequencerLoops.hpp"
 #include "state/StateTypes.hpp"
+#include "state/audio/PellowSequencerLoops.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
 
 namespace zv::test {
 

@@ -1,8 +1,8 @@
 #include "support/Harness.hpp"
 
+#include <unistd.h>
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 #include "platform/core/CoreTypes.hpp"
 #include "platform/data/Resources.hpp"
@@ -10,8 +10,12 @@
 
 namespace zv::test {
 
-std::filesystem::path repoAssets() { return std::filesystem::path(ZV_SOURCE_DIR) / "assets"; }
-std::filesystem::path fixtures() { return std::filesystem::path(ZV_TEST_FIXTURES); }
+std::filesystem::path repoAssets() {
+    return std::filesystem::path(ZV_SOURCE_DIR) / "assets";
+}
+std::filesystem::path fixtures() {
+    return std::filesystem::path(ZV_TEST_FIXTURES);
+}
 
 Harness::Harness(std::filesystem::path assets, const std::function<void()>& registerTypes) {
     registerCoreTypes();
@@ -33,7 +37,9 @@ void Harness::seconds(float s) {
     while (Time::unscaledTime() < end - 1e-6f) engine_->frame();
 }
 
-bool Harness::loadScene(const std::string& name) { return SceneManager::loadSceneNow(name); }
+bool Harness::loadScene(const std::string& name) {
+    return SceneManager::loadSceneNow(name);
+}
 
 TempFolder::TempFolder() {
     static std::atomic<int> counter{0};

@@ -29,7 +29,9 @@ public:
     Scene& scene() { return engine_->scene(); }
     Log::Capture& log() { return log_; }
 
-    GameObject* create(std::string name, GameObject* parent = nullptr) { return scene().createObject(std::move(name), parent); }
+    GameObject* create(std::string name, GameObject* parent = nullptr) {
+        return scene().createObject(std::move(name), parent);
+    }
     void frames(int n) { engine_->runFrames(n); }
     // Frames until `seconds` of unscaled time have passed.
     void seconds(float s);

@@ -34,14 +34,18 @@ bool parseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i];
         std::string value = argv[i + 1];
-        if (key == "--name") o.name = value;
-        else if (key == "--src") o.src = value;
-        else if (key == "--out") o.out = value;
-        else if (key == "--width") o.width = std::atoi(value.c_str());
-        else return false;
+        if (key == "--name")
+            o.name = value;
+        else if (key == "--src")
+            o.src = value;
+        else if (key == "--out")
+            o.out = value;
+        else if (key == "--width")
+            o.width = std::atoi(value.c_str());
+        else
+            return false;
     }
-    return (argc % 2) == 1 && !o.name.empty() && !o.src.empty() && !o.out.empty() && o.width > 0 &&
-           o.width <= kMaxSide;
+    return (argc % 2) == 1 && !o.name.empty() && !o.src.empty() && !o.out.empty() && o.width > 0 && o.width <= kMaxSide;
 }
 
 // One sprite per line keeps the index readable in diffs.
@@ -118,7 +122,7 @@ int main(int argc, char** argv) {
         zv::Log::error(json.string() + ": cannot write atlas index");
         return 1;
     }
-    zv::Log::info(opt.name + ": " + std::to_string(rects.size()) + " sprites, " + std::to_string(page.width) +
-                  " x " + std::to_string(page.height) + " px");
+    zv::Log::info(opt.name + ": " + std::to_string(rects.size()) + " sprites, " + std::to_string(page.width) + " x " +
+                  std::to_string(page.height) + " px");
     return 0;
 }

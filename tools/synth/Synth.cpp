@@ -15,14 +15,17 @@ using Settings = std::map<std::string, std::string>;
 // Splits "word key=value key="two words"" into the word and its settings.
 bool splitLine(const std::string& line, std::string& word, Settings& settings, std::string& why) {
     size_t i = 0;
-    auto skipSpace = [&] { while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i; };
+    auto skipSpace = [&] {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    };
     skipSpace();
     while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
     while (true) {
         skipSpace();
         if (i >= line.size()) return true;
         std::string key;
-        while (i < line.size() && line[i] != '=' && !std::isspace(static_cast<unsigned char>(line[i]))) key += line[i++];
+        while (i < line.size() && line[i] != '=' && !std::isspace(static_cast<unsigned char>(line[i])))
+            key += line[i++];
         if (i >= line.size() || line[i] != '=') {
             if (word != "pattern" && word != "tone" && word != "noise") {
                 settings[""] += (settings[""].empty() ? "" : " ") + key;  // header value
@@ -109,7 +112,8 @@ bool readVoice(SettingReader& r, SynthVoice& v) {
               r.text("glide", glide) && r.number("seed", seed, 1, 4294967295.0);
     if (!ok) return false;
     static const char* waves[] = {"sine", "square", "saw", "triangle", "noise"};
-    if (std::find_if(std::begin(waves), std::end(waves), [&](const char* w) { return v.wave == w; }) == std::end(waves)) {
+    if (std::find_if(std::begin(waves), std::end(waves), [&](const char* w) { return v.wave == w; }) ==
+        std::end(waves)) {
         r.why = "unknown wave \"" + v.wave + "\"";
         return false;
     }
@@ -126,7 +130,8 @@ bool readPattern(SettingReader& r, const SynthScript& script, SynthVoice& v) {
     std::string notes;
     double step = 0.25, gate = 0.9, slide = 1, freq = 440, offset = 0;
     if (!r.text("notes", notes) || !r.number("step", step, 1.0 / 64, 64) || !r.number("gate", gate, 0.01, 16) ||
-        !r.number("slide", slide, 0.01, 100) || !r.number("freq", freq, 1, 20000) || !r.number("offset", offset, 0, 1024))
+        !r.number("slide", slide, 0.01, 100) || !r.number("freq", freq, 1, 20000) ||
+        !r.number("offset", offset, 0, 1024))
         return false;
     if (script.bpm <= 0 || script.length <= 0) {
         r.why = "a pattern needs bpm and the clip length first";
@@ -179,11 +184,16 @@ bool readHeader(const std::string& word, const std::string& value, SynthScript& 
         why = "\"" + word + "\" needs a number";
         return false;
     }
-    if (word == "channels" && (v == 1 || v == 2)) s.channels = static_cast<int>(v);
-    else if (word == "length" && v > 0 && v <= 60) s.length = v;
-    else if (word == "bpm" && v >= 20 && v <= 960) s.bpm = v;
-    else if (word == "bars" && v > 0 && v <= 64 && s.bpm > 0) s.length = v * 4 * 60.0 / s.bpm;
-    else if (word == "peak" && v > 0 && v <= 1) s.peak = v;
+    if (word == "channels" && (v == 1 || v == 2))
+        s.channels = static_cast<int>(v);
+    else if (word == "length" && v > 0 && v <= 60)
+        s.length = v;
+    else if (word == "bpm" && v >= 20 && v <= 960)
+        s.bpm = v;
+    else if (word == "bars" && v > 0 && v <= 64 && s.bpm > 0)
+        s.length = v * 4 * 60.0 / s.bpm;
+    else if (word == "peak" && v > 0 && v <= 1)
+        s.peak = v;
     else {
         why = "bad header line \"" + word + " " + value + "\" (bars needs bpm first)";
         return false;
@@ -218,7 +228,8 @@ double envelope(const SynthVoice& v, double dur, double t) {
     return hold(dur) * std::max(0.0, 1.0 - (t - dur) / v.release);
 }
 
-void renderNote(const SynthVoice& v, const SynthNote& n, const SynthScript& s, uint32_t& noise, std::vector<double>& out) {
+void renderNote(const SynthVoice& v, const SynthNote& n, const SynthScript& s, uint32_t& noise,
+                std::vector<double>& out) {
     const long frames = static_cast<long>(out.size()) / s.channels;
     const long begin = std::lround(n.start * kSynthRate);
     const long count = std::lround((n.dur + v.release) * kSynthRate);
@@ -263,8 +274,10 @@ double noteFrequency(const std::string& name) {
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return 0;
     int n = semitone[name[0] - 'A'];
     size_t i = 1;
-    if (name[i] == '#') n += 1, ++i;
-    else if (name[i] == 'b') n -= 1, ++i;
+    if (name[i] == '#')
+        n += 1, ++i;
+    else if (name[i] == 'b')
+        n -= 1, ++i;
     if (i + 1 != name.size() || name[i] < '0' || name[i] > '8') return 0;
     const int octave = name[i] - '0';
     const int midi = 12 * (octave + 1) + n;

@@ -26,8 +26,8 @@ namespace zv {
 constexpr int kSynthRate = 44100;
 
 struct SynthNote {
-    double start = 0;  // seconds
-    double dur = 0;    // seconds before the release starts
+    double start = 0;   // seconds
+    double dur = 0;     // seconds before the release starts
     double from = 440;  // Hz
     double to = 440;
 };

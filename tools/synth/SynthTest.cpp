@@ -114,7 +114,8 @@ TEST(WavWriter, HeaderMatchesTheCanonicalLayout) {
     ASSERT_EQ(b.size(), 44u + 8u);
     auto u32 = [&](size_t at) {
         return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) | static_cast<unsigned char>(b[at + 1]) << 8 |
-               static_cast<unsigned char>(b[at + 2]) << 16 | static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+               static_cast<unsigned char>(b[at + 2]) << 16 |
+               static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
     };
     EXPECT_EQ(b.substr(0, 4), "RIFF");
     EXPECT_EQ(u32(4), 44u);

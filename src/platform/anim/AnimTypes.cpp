@@ -14,8 +14,9 @@ void registerAnimTypes() {
                   static_cast<void (Animator::*)(std::shared_ptr<AnimatorController>)>(&Animator::setController))
         .field("speed", &Animator::speed)
         .field("updateMode", &Animator::updateMode);
-    Resources::registerLoader<AnimatorController>(
-        {".json"}, [](const Resources::FilePath& file, const std::string&) { return AnimatorController::load(file.string()); });
+    Resources::registerLoader<AnimatorController>({".json"}, [](const Resources::FilePath& file, const std::string&) {
+        return AnimatorController::load(file.string());
+    });
     Resources::registerLoader<AnimationClip>({".json"}, [](const Resources::FilePath& file, const std::string& path) {
         return AnimationClip::load(file.string(), path.substr(path.find_last_of('/') + 1));
     });

@@ -36,17 +36,22 @@ bool readCurve(const nlohmann::json& c, AnimationCurve& curve, std::string& why)
     curve.property = c["property"].get<std::string>();
     curve.path = c.value("path", "");
     std::string interp = c.value("interpolation", "linear");
-    if (interp == "linear") curve.interpolation = Interpolation::Linear;
-    else if (interp == "step") curve.interpolation = Interpolation::Step;
-    else if (interp == "smooth") curve.interpolation = Interpolation::Smooth;
-    else return why = "unknown interpolation \"" + interp + "\" (linear, step, smooth)", false;
+    if (interp == "linear")
+        curve.interpolation = Interpolation::Linear;
+    else if (interp == "step")
+        curve.interpolation = Interpolation::Step;
+    else if (interp == "smooth")
+        curve.interpolation = Interpolation::Smooth;
+    else
+        return why = "unknown interpolation \"" + interp + "\" (linear, step, smooth)", false;
     if (!c.contains("keys") || !c["keys"].is_array() || c["keys"].empty())
         return why = "\"keys\" must be a list of [time, value]", false;
     for (const auto& k : c["keys"]) {
         Keyframe key;
         bool numeric = true;
         if (!readKey(k, key, numeric)) return why = "a key must be [time, value]: " + k.dump(), false;
-        if (curve.keys.empty()) curve.numeric = numeric;
+        if (curve.keys.empty())
+            curve.numeric = numeric;
         else if (numeric != curve.numeric || (numeric && key.values.size() != curve.keys[0].values.size()))
             return why = "keys of one curve must all have the same kind of value", false;
         curve.keys.push_back(std::move(key));
@@ -65,7 +70,8 @@ std::size_t AnimationCurve::keyAt(float time) const {
 
 std::vector<float> AnimationCurve::sample(float time) const {
     std::size_t i = keyAt(time);
-    if (time <= keys.front().time || i + 1 >= keys.size() || interpolation == Interpolation::Step) return keys[i].values;
+    if (time <= keys.front().time || i + 1 >= keys.size() || interpolation == Interpolation::Step)
+        return keys[i].values;
     const Keyframe& a = keys[i];
     const Keyframe& b = keys[i + 1];
     float t = (time - a.time) / (b.time - a.time);
@@ -75,7 +81,8 @@ std::vector<float> AnimationCurve::sample(float time) const {
     return out;
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::fromJson(const nlohmann::json& j, std::string name, const std::string& source) {
+std::shared_ptr<AnimationClip> AnimationClip::fromJson(const nlohmann::json& j, std::string name,
+                                                       const std::string& source) {
     try {
         return read(j, std::move(name), source);
     } catch (const nlohmann::json::exception& e) {
@@ -84,7 +91,8 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const nlohmann::json& j, 
     }
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::read(const nlohmann::json& j, std::string name, const std::string& source) {
+std::shared_ptr<AnimationClip> AnimationClip::read(const nlohmann::json& j, std::string name,
+                                                   const std::string& source) {
     if (!j.is_object()) {
         Log::error("AnimationClip " + source + ": expected an object with \"curves\" and \"events\"");
         return nullptr;
@@ -122,8 +130,11 @@ std::shared_ptr<AnimationClip> AnimationClip::read(const nlohmann::json& j, std:
     }
     clip->length = latest;
     if (j.contains("length")) {
-        if (j["length"].is_number() && j["length"].get<float>() >= 0) clip->length = j["length"].get<float>();
-        else Log::error("AnimationClip " + source + ": \"length\" must be a number of seconds, not " + j["length"].dump());
+        if (j["length"].is_number() && j["length"].get<float>() >= 0)
+            clip->length = j["length"].get<float>();
+        else
+            Log::error("AnimationClip " + source + ": \"length\" must be a number of seconds, not " +
+                       j["length"].dump());
     }
     return clip;
 }

@@ -55,7 +55,8 @@ struct AnimationClip {
 
     // Null (errors logged with `source`) when the clip is broken; one bad curve or event is logged
     // and left out.
-    static std::shared_ptr<AnimationClip> fromJson(const nlohmann::json& j, std::string name, const std::string& source);
+    static std::shared_ptr<AnimationClip> fromJson(const nlohmann::json& j, std::string name,
+                                                   const std::string& source);
     static std::shared_ptr<AnimationClip> load(const std::string& file, std::string name);
 
 private:

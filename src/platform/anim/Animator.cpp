@@ -13,7 +13,9 @@ namespace zv {
 
 namespace {
 
-float clipLength(const AnimatorState& st) { return st.clip ? st.clip->length : 0.0f; }
+float clipLength(const AnimatorState& st) {
+    return st.clip ? st.clip->length : 0.0f;
+}
 
 AnimatorSystem* animationSystem() {
     Engine* e = Engine::instance();
@@ -52,8 +54,10 @@ bool Animator::setController(std::string_view path) {
 
 void Animator::onEnable() {
     if (AnimatorSystem* s = animationSystem()) s->add(this);
-    if (advancing_) resetPending_ = true;
-    else reset();
+    if (advancing_)
+        resetPending_ = true;
+    else
+        reset();
 }
 
 void Animator::onDisable() {
@@ -95,7 +99,8 @@ void Animator::play(std::string_view state, int layer, float normalizedTime) {
     int found = -1;
     if (layer < 0) {
         for (int i = 0; i < layerCount() && found < 0; ++i)
-            if (controller_->layers[i].findState(state) >= 0) layer = i, found = controller_->layers[i].findState(state);
+            if (controller_->layers[i].findState(state) >= 0)
+                layer = i, found = controller_->layers[i].findState(state);
     } else if (layer < layerCount()) {
         found = controller_->layers[layer].findState(state);
     }
@@ -129,23 +134,38 @@ void Animator::pose(int layer) {
     for (CurveBinding& b : *bindings) b.apply(t, l.weight);
 }
 
-bool Animator::canGo(const AnimatorTransition& t, const AnimatorState& st, float before, float after, bool fresh) const {
+bool Animator::canGo(const AnimatorTransition& t, const AnimatorState& st, float before, float after,
+                     bool fresh) const {
     if (t.hasExitTime) {
         bool reached = false;
-        if (st.loop && t.exitTime < 1) crossings(t.exitTime, before, after, true, fresh, [&](float) { reached = true; });
-        else reached = after >= t.exitTime;
+        if (st.loop && t.exitTime < 1)
+            crossings(t.exitTime, before, after, true, fresh, [&](float) { reached = true; });
+        else
+            reached = after >= t.exitTime;
         if (!reached) return false;
     }
     for (const AnimatorCondition& c : t.conditions) {
         float v = values_[c.parameter];
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v > 0.5f; break;
-            case ConditionMode::IfNot: ok = v <= 0.5f; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
-            case ConditionMode::Equals: ok = v == std::trunc(c.threshold); break;
-            case ConditionMode::NotEqual: ok = v != std::trunc(c.threshold); break;
+            case ConditionMode::If:
+                ok = v > 0.5f;
+                break;
+            case ConditionMode::IfNot:
+                ok = v <= 0.5f;
+                break;
+            case ConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = v == std::trunc(c.threshold);
+                break;
+            case ConditionMode::NotEqual:
+                ok = v != std::trunc(c.threshold);
+                break;
         }
         if (!ok) return false;
     }
@@ -168,8 +188,10 @@ void Animator::advance(float dt) {
         const float v = speed * st->speed;
         const float before = l.time;
         float after = before;
-        if (len > 0) after = before + std::fabs(v) * dt / len;
-        else if (v != 0 && dt > 0) after = std::max(before, 1.0f);  // a state of no length is over at once
+        if (len > 0)
+            after = before + std::fabs(v) * dt / len;
+        else if (v != 0 && dt > 0)
+            after = std::max(before, 1.0f);  // a state of no length is over at once
         const bool fresh = l.fresh;
         if (after != before) l.fresh = false;
         l.time = after;
@@ -179,9 +201,12 @@ void Animator::advance(float dt) {
             for (const AnimationEvent& e : st->clip->events) {
                 float p = len > 0 ? std::clamp(e.time / len, 0.0f, 1.0f) : 0.0f;
                 if (v < 0) p = 1 - p;
-                crossings(p, before, after, st->loop && len > 0, fresh, [&](float pos) { hits.push_back({pos, &e.function}); });
+                crossings(p, before, after, st->loop && len > 0, fresh, [&](float pos) {
+                    hits.push_back({pos, &e.function});
+                });
             }
-            std::stable_sort(hits.begin(), hits.end(), [](const Due& a, const Due& b) { return a.position < b.position; });
+            std::stable_sort(hits.begin(), hits.end(),
+                             [](const Due& a, const Due& b) { return a.position < b.position; });
             for (const Due& d : hits) due.push_back(*d.function);
         }
         pose(i);
@@ -204,7 +229,8 @@ void Animator::advance(float dt) {
     for (const std::string& fn : due) {
         if (!self || destroyRequested()) return;
         if (!gameObject().sendMessage(fn) && unheard_.insert(fn).second)
-            Log::warning("Animator on \"" + name() + "\": no component has a method \"" + fn + "\" for an animation event");
+            Log::warning("Animator on \"" + name() + "\": no component has a method \"" + fn +
+                         "\" for an animation event");
     }
 }
 
@@ -215,7 +241,8 @@ int Animator::parameter(std::string_view n, ParameterType type, bool quiet) cons
         return -1;
     }
     if (controller_->parameters[i].type != type) {
-        if (!quiet) Log::warning("Animator on \"" + name() + "\": parameter \"" + std::string(n) + "\" is of another type");
+        if (!quiet)
+            Log::warning("Animator on \"" + name() + "\": parameter \"" + std::string(n) + "\" is of another type");
         return -1;
     }
     return i;

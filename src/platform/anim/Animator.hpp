@@ -79,8 +79,8 @@ public:
 private:
     struct Layer {
         int state = -1;
-        float time = 0;      // normalized
-        bool fresh = true;   // nothing played yet in this state: its start is still ahead
+        float time = 0;     // normalized
+        bool fresh = true;  // nothing played yet in this state: its start is still ahead
         float weight = 1;
         std::vector<std::optional<std::vector<CurveBinding>>> bindings;  // per state, on its first pose
     };
@@ -96,7 +96,7 @@ private:
     std::vector<float> values_;
     std::set<std::string> unheard_;  // events with no receiver, reported once
     bool stopped_ = false;
-    bool advancing_ = false;     // inside advance(): an enabling by a curve waits for its end
+    bool advancing_ = false;  // inside advance(): an enabling by a curve waits for its end
     bool resetPending_ = false;
 };
 

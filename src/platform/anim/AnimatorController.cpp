@@ -21,18 +21,23 @@ struct Reader {
 };
 
 bool parseType(const std::string& s, ParameterType& t) {
-    if (s == "bool") t = ParameterType::Bool;
-    else if (s == "trigger") t = ParameterType::Trigger;
-    else if (s == "int") t = ParameterType::Int;
-    else if (s == "float") t = ParameterType::Float;
-    else return false;
+    if (s == "bool")
+        t = ParameterType::Bool;
+    else if (s == "trigger")
+        t = ParameterType::Trigger;
+    else if (s == "int")
+        t = ParameterType::Int;
+    else if (s == "float")
+        t = ParameterType::Float;
+    else
+        return false;
     return true;
 }
 
 bool parseMode(const std::string& s, ConditionMode& m) {
     static const std::pair<const char*, ConditionMode> modes[] = {
-        {"if", ConditionMode::If},         {"ifNot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
-        {"less", ConditionMode::Less},     {"equals", ConditionMode::Equals}, {"notEqual", ConditionMode::NotEqual}};
+        {"if", ConditionMode::If},     {"ifNot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
+        {"less", ConditionMode::Less}, {"equals", ConditionMode::Equals}, {"notEqual", ConditionMode::NotEqual}};
     for (auto& [name, mode] : modes)
         if (s == name) return m = mode, true;
     return false;
@@ -42,11 +47,14 @@ bool parseMode(const std::string& s, ConditionMode& m) {
 bool modeFits(ConditionMode m, ParameterType t) {
     switch (m) {
         case ConditionMode::If:
-        case ConditionMode::IfNot: return t == ParameterType::Bool || t == ParameterType::Trigger;
+        case ConditionMode::IfNot:
+            return t == ParameterType::Bool || t == ParameterType::Trigger;
         case ConditionMode::Greater:
-        case ConditionMode::Less: return t == ParameterType::Int || t == ParameterType::Float;
+        case ConditionMode::Less:
+            return t == ParameterType::Int || t == ParameterType::Float;
         case ConditionMode::Equals:
-        case ConditionMode::NotEqual: return t == ParameterType::Int;
+        case ConditionMode::NotEqual:
+            return t == ParameterType::Int;
     }
     return false;
 }
@@ -88,7 +96,8 @@ void readLayer(const Json& l, std::size_t index, AnimatorController& ctl, const 
         ctl.layers.push_back(std::move(layer));  // kept, so layer indices stay as written
         return;
     }
-    if (l.contains("weight") && l["weight"].is_number()) layer.weight = std::clamp(l["weight"].get<float>(), 0.0f, 1.0f);
+    if (l.contains("weight") && l["weight"].is_number())
+        layer.weight = std::clamp(l["weight"].get<float>(), 0.0f, 1.0f);
     for (const auto& s : l["states"]) {
         if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
             r.error(where, "a state needs a \"name\"");
@@ -147,7 +156,8 @@ void readLayer(const Json& l, std::size_t index, AnimatorController& ctl, const 
                 tr.conditions.push_back(cond);
             }
             if (ok && !tr.hasExitTime && tr.conditions.empty()) {
-                r.error(from, "a transition to \"" + target + "\" with neither exit time nor conditions would fire every frame");
+                r.error(from, "a transition to \"" + target +
+                                  "\" with neither exit time nor conditions would fire every frame");
                 ok = false;
             }
             if (ok) layer.states[self].transitions.push_back(std::move(tr));
@@ -199,7 +209,8 @@ std::shared_ptr<AnimatorController> AnimatorController::read(const Json& j, cons
         AnimatorParameter param;
         if (!p.is_object() || !p.contains("name") || !p["name"].is_string() ||
             !parseType(p.value("type", ""), param.type)) {
-            r.error("parameters", "a parameter needs a \"name\" and a \"type\" (bool, trigger, int, float): " + p.dump());
+            r.error("parameters",
+                    "a parameter needs a \"name\" and a \"type\" (bool, trigger, int, float): " + p.dump());
             continue;
         }
         param.name = p["name"].get<std::string>();

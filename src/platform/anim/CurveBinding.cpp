@@ -22,7 +22,9 @@ const FieldInfo* findField(const TypeInfo* t, std::string_view name) {
     return nullptr;
 }
 
-float component(Vec3 v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
+float component(Vec3 v, int i) {
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
 
 // Blends `target` into `current` (all members, or only `member`) by `weight`.
 Vec3 blend(Vec3 current, const std::vector<float>& target, int member, float weight) {
@@ -45,7 +47,10 @@ CurveBinding::CurveBinding(GameObject& root, const AnimationCurve& curve, const 
     GameObject* target = &root;
     if (!curve.path.empty()) {
         Transform* t = root.transform().find(curve.path);
-        if (!t) { miss("no child \"" + curve.path + "\""); return; }
+        if (!t) {
+            miss("no child \"" + curve.path + "\"");
+            return;
+        }
         target = &t->gameObject();
     }
     object_ = target;
@@ -53,35 +58,59 @@ CurveBinding::CurveBinding(GameObject& root, const AnimationCurve& curve, const 
     if (auto dot = property.find('.'); dot != std::string::npos) {
         member_ = memberIndex(std::string_view(property).substr(dot + 1));
         property.resize(dot);
-        if (member_ < -1) { miss("unknown member in \"" + curve.property + "\""); return; }
-        if (!curve.numeric || curve.keys[0].values.size() != 1) { miss("\"" + curve.property + "\" takes numbers"); return; }
+        if (member_ < -1) {
+            miss("unknown member in \"" + curve.property + "\"");
+            return;
+        }
+        if (!curve.numeric || curve.keys[0].values.size() != 1) {
+            miss("\"" + curve.property + "\" takes numbers");
+            return;
+        }
     }
     if (curve.type == "GameObject") {
-        if (property != "active") { miss("a GameObject curve animates \"active\" only"); return; }
+        if (property != "active") {
+            miss("a GameObject curve animates \"active\" only");
+            return;
+        }
         kind_ = Kind::Active;
         return;
     }
     if (curve.type == "Transform") {
-        if (property == "position") kind_ = Kind::Position;
-        else if (property == "scale") kind_ = Kind::Scale;
-        else if (property == "rotation") kind_ = Kind::Rotation;
-        else { miss("a Transform curve animates position, scale or rotation, not \"" + property + "\""); return; }
+        if (property == "position")
+            kind_ = Kind::Position;
+        else if (property == "scale")
+            kind_ = Kind::Scale;
+        else if (property == "rotation")
+            kind_ = Kind::Rotation;
+        else {
+            miss("a Transform curve animates position, scale or rotation, not \"" + property + "\"");
+            return;
+        }
         if (!curve.numeric) {
             kind_ = Kind::None;
-            { miss("\"" + curve.property + "\" takes numbers"); return; }
+            {
+                miss("\"" + curve.property + "\" takes numbers");
+                return;
+            }
         }
         component_ = &target->transform();
         return;
     }
     Component* c = target->getComponent(curve.type);
-    if (!c) { miss("no " + curve.type + " on \"" + target->name() + "\""); return; }
+    if (!c) {
+        miss("no " + curve.type + " on \"" + target->name() + "\"");
+        return;
+    }
     component_ = c;
     if (property == "enabled") {
         kind_ = Kind::Enabled;
         return;
     }
     field_ = findField(c->typeInfo(), property);
-    if (!field_) { miss(curve.type + " has no field \"" + property + "\""); return; }
+    if (!field_) {
+        miss(curve.type + " has no field \"" + property + "\"");
+        return;
+    }
     kind_ = Kind::Field;
 }
 
@@ -115,15 +144,18 @@ void CurveBinding::applyNumbers(const std::vector<float>& v, float weight) {
     if (!comp) return;
     if (kind_ == Kind::Position || kind_ == Kind::Scale || kind_ == Kind::Rotation) {
         auto& t = static_cast<Transform&>(*comp);
-        if (kind_ == Kind::Position) t.setLocalPosition(blend(t.localPosition(), v, member_, weight));
-        else if (kind_ == Kind::Scale) t.setLocalScale(blend(t.localScale(), v, member_, weight));
+        if (kind_ == Kind::Position)
+            t.setLocalPosition(blend(t.localPosition(), v, member_, weight));
+        else if (kind_ == Kind::Scale)
+            t.setLocalScale(blend(t.localScale(), v, member_, weight));
         else {
             // Euler angles read back in [0, 360): blend along the shorter way round.
             Vec3 now = t.localEulerAngles();
             std::vector<float> near = v;
             for (std::size_t i = 0; i < near.size() && i < 3; ++i) {
                 int axis = member_ >= 0 ? member_ : static_cast<int>(i);
-                if (axis < 3 && weight < 1) near[i] = component(now, axis) + math::deltaAngle(component(now, axis), v[i]);
+                if (axis < 3 && weight < 1)
+                    near[i] = component(now, axis) + math::deltaAngle(component(now, axis), v[i]);
             }
             t.setLocalEulerAngles(blend(now, near, member_, weight));
         }
@@ -147,7 +179,8 @@ void CurveBinding::applyNumbers(const std::vector<float>& v, float weight) {
     } else {
         out = nlohmann::json::array();
         for (std::size_t i = 0; i < v.size(); ++i) {
-            float now = current.is_array() && i < current.size() && current[i].is_number() ? current[i].get<float>() : v[i];
+            float now =
+                current.is_array() && i < current.size() && current[i].is_number() ? current[i].get<float>() : v[i];
             out.push_back(now + (v[i] - now) * weight);
         }
     }

@@ -23,7 +23,9 @@ public:
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
     int samples() const { return channels_ > 0 ? static_cast<int>(data_.size()) / channels_ : 0; }
-    float length() const { return frequency_ > 0 ? static_cast<float>(samples()) / static_cast<float>(frequency_) : 0.0f; }
+    float length() const {
+        return frequency_ > 0 ? static_cast<float>(samples()) / static_cast<float>(frequency_) : 0.0f;
+    }
 
     // Copies `data` (interleaved floats) into the clip from sample frame `offsetSamples` on. Refused
     // (false, logged, nothing written) when it does not fit.

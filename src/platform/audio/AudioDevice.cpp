@@ -65,7 +65,8 @@ public:
 
 private:
     static void callback(void* self, Uint8* stream, int len) {
-        static_cast<SdlAudioDevice*>(self)->pull(reinterpret_cast<float*>(stream), static_cast<std::size_t>(len) / sizeof(float));
+        static_cast<SdlAudioDevice*>(self)->pull(reinterpret_cast<float*>(stream),
+                                                 static_cast<std::size_t>(len) / sizeof(float));
     }
     void pull(float* out, std::size_t count) {
         std::lock_guard lock(mutex_);

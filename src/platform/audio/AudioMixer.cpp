@@ -57,10 +57,12 @@ std::shared_ptr<AudioMixer> AudioMixer::fromJson(const nlohmann::json& j, const 
                             "\" is not an earlier group");
         }
         if (g.contains("volume")) {
-            if (!g["volume"].is_string()) return fail("group \"" + group.name + "\": \"volume\" must be a parameter name");
+            if (!g["volume"].is_string())
+                return fail("group \"" + group.name + "\": \"volume\" must be a parameter name");
             group.parameter = mixer->findParameter(g["volume"].get<std::string>());
             if (group.parameter < 0)
-                return fail("group \"" + group.name + "\": unknown parameter \"" + g["volume"].get<std::string>() + "\"");
+                return fail("group \"" + group.name + "\": unknown parameter \"" + g["volume"].get<std::string>() +
+                            "\"");
         }
         mixer->groups_.push_back(std::move(group));
     }

@@ -37,9 +37,13 @@ void AudioSource::stop() {
     oneShots_.clear();
 }
 
-void AudioSource::pause() { paused_ = true; }
+void AudioSource::pause() {
+    paused_ = true;
+}
 
-void AudioSource::unPause() { paused_ = false; }
+void AudioSource::unPause() {
+    paused_ = false;
+}
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
     if (!c) return;
@@ -50,7 +54,9 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
     oneShots_.push_back({std::move(c), 0.0, volumeScale});
 }
 
-bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
+bool AudioSource::isPlaying() const {
+    return !paused_ && (playing_ || !oneShots_.empty());
+}
 
 float AudioSource::time() const {
     const AudioClip* c = playing_ ? main_.clip.get() : clip.get();
@@ -62,7 +68,9 @@ void AudioSource::setTime(float seconds) {
     if (c) setTimeSamples(static_cast<int>(std::floor(seconds * static_cast<float>(c->frequency()))));
 }
 
-int AudioSource::timeSamples() const { return static_cast<int>(main_.position); }
+int AudioSource::timeSamples() const {
+    return static_cast<int>(main_.position);
+}
 
 void AudioSource::setTimeSamples(int frames) {
     const AudioClip* c = playing_ ? main_.clip.get() : clip.get();

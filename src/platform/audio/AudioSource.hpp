@@ -18,8 +18,8 @@ namespace zv {
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
-    float volume = 1;    // 0..1, held inside that range when mixed
-    float pitch = 1;     // playback rate; 0 holds the position, held at 0..3 when mixed
+    float volume = 1;  // 0..1, held inside that range when mixed
+    float pitch = 1;   // playback rate; 0 holds the position, held at 0..3 when mixed
     bool loop = false;
     bool mute = false;   // keeps playing silently
     std::string output;  // group of the mixer resource "AudioMixer"; "" goes straight to the output

@@ -52,7 +52,8 @@ void AudioSystem::mix(int frames) {
             float gain = 1.0f;
             if (!s->output.empty() && m) {
                 if (!m->hasGroup(s->output) && warnedGroups_.insert(s->output).second)
-                    Log::warning("Audio: the mixer has no group \"" + s->output + "\"; it plays straight to the output");
+                    Log::warning("Audio: the mixer has no group \"" + s->output +
+                                 "\"; it plays straight to the output");
                 gain = m->gain(s->output);
             }
             s->mixInto(block_.data(), n, device_->frequency(), gain);

@@ -25,9 +25,8 @@ void registerAudioTypes() {
         std::string name = path.substr(path.find_last_of('/') + 1);
         return AudioClip::loadWav(file, name);
     });
-    Resources::registerLoader<AudioMixer>({".json"}, [](const Resources::FilePath& file, const std::string&) {
-        return AudioMixer::load(file);
-    });
+    Resources::registerLoader<AudioMixer>(
+        {".json"}, [](const Resources::FilePath& file, const std::string&) { return AudioMixer::load(file); });
 }
 
 }  // namespace zv

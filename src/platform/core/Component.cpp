@@ -9,12 +9,22 @@ namespace zv {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::compareTag(std::string_view t) const { return gameObject_->compareTag(t); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::compareTag(std::string_view t) const {
+    return gameObject_->compareTag(t);
+}
 
-const TypeInfo* Component::typeInfo() const { return TypeRegistry::instance().typeOf(*this); }
+const TypeInfo* Component::typeInfo() const {
+    return TypeRegistry::instance().typeOf(*this);
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -35,15 +45,27 @@ void Component::invokeRepeating(std::string_view method, float firstDelay, float
     gameObject_->scene().addTimer(*this, method, firstDelay, period);
 }
 
-void Component::cancelInvoke(std::string_view method) { gameObject_->scene().cancelTimers(*this, method); }
-void Component::cancelInvoke() { gameObject_->scene().cancelTimers(*this, {}); }
-bool Component::isInvoking(std::string_view method) const { return gameObject_->scene().hasTimer(*this, method); }
-bool Component::isInvoking() const { return gameObject_->scene().hasTimer(*this, {}); }
+void Component::cancelInvoke(std::string_view method) {
+    gameObject_->scene().cancelTimers(*this, method);
+}
+void Component::cancelInvoke() {
+    gameObject_->scene().cancelTimers(*this, {});
+}
+bool Component::isInvoking(std::string_view method) const {
+    return gameObject_->scene().hasTimer(*this, method);
+}
+bool Component::isInvoking() const {
+    return gameObject_->scene().hasTimer(*this, {});
+}
 
 RoutineId Component::startRoutine(Routine routine) {
     return gameObject_->scene().startRoutine(*this, std::move(routine));
 }
-void Component::stopRoutine(RoutineId id) { gameObject_->scene().stopRoutine(*this, id); }
-void Component::stopAllRoutines() { gameObject_->scene().stopRoutines(*this); }
+void Component::stopRoutine(RoutineId id) {
+    gameObject_->scene().stopRoutine(*this, id);
+}
+void Component::stopAllRoutines() {
+    gameObject_->scene().stopRoutines(*this);
+}
 
 }  // namespace zv

@@ -43,10 +43,14 @@ public:
     // The registered type of this component (null for an unregistered type).
     const TypeInfo* typeInfo() const;
 
-    template <class T> T* getComponent() const;
-    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* getComponentInParent() const;
-    template <class T> std::vector<T*> getComponents() const;
+    template <class T>
+    T* getComponent() const;
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* getComponentInParent() const;
+    template <class T>
+    std::vector<T*> getComponents() const;
 
     // Timers by method name, on scaled time. They go on while the component is disabled or its object
     // inactive, and die with the component. A delay of 0 (or less) fires in the timer phase of the

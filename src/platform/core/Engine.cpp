@@ -13,7 +13,9 @@ Engine* gEngine = nullptr;
 }
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)), scene_(std::make_unique<Scene>("", true)), scenes_(std::make_unique<SceneManagerState>()) {
+    : options_(std::move(options)),
+      scene_(std::make_unique<Scene>("", true)),
+      scenes_(std::make_unique<SceneManagerState>()) {
     if (gEngine) Log::warning("A second Engine was created; the newest one is current");
     gEngine = this;
     Resources::setRoot(options_.assets / "Resources");
@@ -27,7 +29,9 @@ Engine::~Engine() {
     if (gEngine == this) gEngine = nullptr;
 }
 
-Engine* Engine::instance() { return gEngine; }
+Engine* Engine::instance() {
+    return gEngine;
+}
 
 Engine& Engine::current() {
     if (!gEngine) {
@@ -41,7 +45,9 @@ void Engine::forEachSystem(const std::function<void(EngineSystem&)>& fn) {
     for (auto& [type, s] : systems_) fn(*s);
 }
 
-void Engine::post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+void Engine::post(std::function<void()> fn) {
+    posted_.push_back(std::move(fn));
+}
 
 void Engine::frame(float realDelta) {
     TimeState& t = clock_;
@@ -100,6 +106,8 @@ void destroy(Object* target, float delay) {
     if (Engine* e = Engine::instance()) e->scene().destroy(target, delay);
 }
 
-void dontDestroyOnLoad(GameObject& go) { go.scene().keepOnLoad(go); }
+void dontDestroyOnLoad(GameObject& go) {
+    go.scene().keepOnLoad(go);
+}
 
 }  // namespace zv

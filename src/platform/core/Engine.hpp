@@ -91,8 +91,12 @@ private:
 // Destroys an object (with its children) or a component at the end of the frame, or after `delay`
 // seconds of scaled time.
 void destroy(Object* target, float delay = 0);
-inline void destroy(Component* c, float delay = 0) { destroy(static_cast<Object*>(c), delay); }
-inline void destroy(GameObject* g, float delay = 0) { destroy(static_cast<Object*>(g), delay); }
+inline void destroy(Component* c, float delay = 0) {
+    destroy(static_cast<Object*>(c), delay);
+}
+inline void destroy(GameObject* g, float delay = 0) {
+    destroy(static_cast<Object*>(g), delay);
+}
 // Keeps a root object alive across scene loads.
 void dontDestroyOnLoad(GameObject& go);
 

@@ -24,7 +24,9 @@ bool readFloat(const Json& j, float& out) {
     return true;
 }
 
-GameObject* loadTemplateObject(std::string_view path) { return Resources::load<GameObject>(path); }
+GameObject* loadTemplateObject(std::string_view path) {
+    return Resources::load<GameObject>(path);
+}
 
 }  // namespace detail
 

@@ -55,9 +55,12 @@ struct FieldTraits;
 template <>
 struct FieldTraits<bool> {
     static void read(bool& v, const Json& j, LoadContext& ctx) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number_integer()) v = j.get<int>() != 0;
-        else ctx.error("expected a boolean");
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else if (j.is_number_integer())
+            v = j.get<int>() != 0;
+        else
+            ctx.error("expected a boolean");
     }
     static Json write(bool v) { return v; }
     static void remap(bool&, const RemapTable&) {}
@@ -66,10 +69,12 @@ struct FieldTraits<bool> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void read(T& v, const Json& j, LoadContext& ctx) {
-        if (j.is_number_integer()) v = j.get<T>();
+        if (j.is_number_integer())
+            v = j.get<T>();
         else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<T>(j.get<double>())))
             v = static_cast<T>(j.get<double>());
-        else ctx.error("expected an integer");
+        else
+            ctx.error("expected an integer");
     }
     static Json write(T v) { return v; }
     static void remap(T&, const RemapTable&) {}
@@ -78,8 +83,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void read(T& v, const Json& j, LoadContext& ctx) {
-        if (j.is_number()) v = j.get<T>();
-        else ctx.error("expected a number");
+        if (j.is_number())
+            v = j.get<T>();
+        else
+            ctx.error("expected a number");
     }
     static Json write(T v) { return v; }
     static void remap(T&, const RemapTable&) {}
@@ -89,8 +96,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void read(T& v, const Json& j, LoadContext& ctx) {
-        if (j.is_number_integer()) v = static_cast<T>(j.get<std::underlying_type_t<T>>());
-        else ctx.error("expected an enum value (integer)");
+        if (j.is_number_integer())
+            v = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        else
+            ctx.error("expected an enum value (integer)");
     }
     static Json write(T v) { return static_cast<std::underlying_type_t<T>>(v); }
     static void remap(T&, const RemapTable&) {}
@@ -99,9 +108,12 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <>
 struct FieldTraits<std::string> {
     static void read(std::string& v, const Json& j, LoadContext& ctx) {
-        if (j.is_string()) v = j.get<std::string>();
-        else if (j.is_null()) v.clear();
-        else ctx.error("expected a string");
+        if (j.is_string())
+            v = j.get<std::string>();
+        else if (j.is_null())
+            v.clear();
+        else
+            ctx.error("expected a string");
     }
     static Json write(const std::string& v) { return v; }
     static void remap(std::string&, const RemapTable&) {}
@@ -202,8 +214,10 @@ struct FieldTraits<Ref<T>> {
             std::string keepObj = c->objectPath, keepField = c->field;
             c->objectPath = where;
             c->field = field;
-            if (!go) c->error("no object at path \"" + path + "\"");
-            else *slot = pick(go, *c);
+            if (!go)
+                c->error("no object at path \"" + path + "\"");
+            else
+                *slot = pick(go, *c);
             c->objectPath = keepObj;
             c->field = keepField;
         });
@@ -233,9 +247,7 @@ struct FieldTraits<std::shared_ptr<T>> {
         v = Resources::load<T>(j.get<std::string>());
         if (!v) ctx.error("resource not found: " + j.get<std::string>());
     }
-    static Json write(const std::shared_ptr<T>& v) {
-        return v ? Json(Resources::pathOf(v.get())) : Json(nullptr);
-    }
+    static Json write(const std::shared_ptr<T>& v) { return v ? Json(Resources::pathOf(v.get())) : Json(nullptr); }
     static void remap(std::shared_ptr<T>&, const RemapTable&) {}
 };
 

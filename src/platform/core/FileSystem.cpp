@@ -1,12 +1,12 @@
 #include "platform/core/FileSystem.hpp"
 
+#include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace zv::fs {
 namespace {

@@ -30,8 +30,10 @@ void GameObject::refreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive && !dying_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    if (now) scene_->objectActivated(*this);
-    else scene_->objectDeactivated(*this);
+    if (now)
+        scene_->objectActivated(*this);
+    else
+        scene_->objectDeactivated(*this);
     std::vector<Transform*> kids = transform_->children();
     for (Transform* k : kids)
         if (k->parent() == transform_) k->gameObject().refreshActive(activeInHierarchy_);

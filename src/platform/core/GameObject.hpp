@@ -105,8 +105,7 @@ private:
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (T* t : getComponents<T>()) out.push_back(t);
-        for (Transform* ch : transform_->children())
-            ch->gameObject().collectInChildren<T>(out, includeInactive);
+        for (Transform* ch : transform_->children()) ch->gameObject().collectInChildren<T>(out, includeInactive);
     }
     void refreshActive(bool parentActive);
 
@@ -124,14 +123,20 @@ private:
 };
 
 template <class T>
-T* Component::getComponent() const { return gameObject_->getComponent<T>(); }
+T* Component::getComponent() const {
+    return gameObject_->getComponent<T>();
+}
 template <class T>
 T* Component::getComponentInChildren(bool includeInactive) const {
     return gameObject_->getComponentInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::getComponentInParent() const { return gameObject_->getComponentInParent<T>(); }
+T* Component::getComponentInParent() const {
+    return gameObject_->getComponentInParent<T>();
+}
 template <class T>
-std::vector<T*> Component::getComponents() const { return gameObject_->getComponents<T>(); }
+std::vector<T*> Component::getComponents() const {
+    return gameObject_->getComponents<T>();
+}
 
 }  // namespace zv

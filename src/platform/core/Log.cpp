@@ -21,9 +21,12 @@ bool& echo() {
 }
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -58,9 +61,8 @@ bool Log::Capture::contains(std::string_view text) const {
 }
 
 bool Log::Capture::contains(LogLevel level, std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-        return l.level == level && l.text.find(text) != std::string::npos;
-    });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const LogLine& l) { return l.level == level && l.text.find(text) != std::string::npos; });
 }
 
 int Log::Capture::count(std::string_view text) const {

@@ -21,18 +21,35 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     float length() const { return std::sqrt(x * x + y * y); }
     constexpr float sqrLength() const { return x * x + y * y; }
-    Vec2 normalized() const { float l = length(); return l > kEpsilon ? *this / l : Vec2{}; }
+    Vec2 normalized() const {
+        float l = length();
+        return l > kEpsilon ? *this / l : Vec2{};
+    }
     static constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
     static constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -45,13 +62,31 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(Vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
     float length() const { return std::sqrt(x * x + y * y + z * z); }
     constexpr float sqrLength() const { return x * x + y * y + z * z; }
-    Vec3 normalized() const { float l = length(); return l > kEpsilon ? *this / l : Vec3{}; }
+    Vec3 normalized() const {
+        float l = length();
+        return l > kEpsilon ? *this / l : Vec3{};
+    }
     static constexpr float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static constexpr Vec3 cross(Vec3 a, Vec3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -66,7 +101,9 @@ struct Vec3 {
     static constexpr Vec3 right() { return {1, 0, 0}; }
     static constexpr Vec3 forward() { return {0, 0, 1}; }
 };
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
 
 // Unit quaternion. An all-zero quaternion (a default-initialised field in data) counts as identity.
 struct Quat {
@@ -120,7 +157,9 @@ struct Color {
     static constexpr Color blue() { return {0, 0, 1, 1}; }
     static constexpr Color yellow() { return {1, 0.92f, 0.016f, 1}; }
     // From 8-bit channels.
-    static constexpr Color rgba8(int r, int g, int b, int a = 255) { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+    static constexpr Color rgba8(int r, int g, int b, int a = 255) {
+        return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+    }
     std::uint32_t toRgba8() const;
 };
 
@@ -139,16 +178,26 @@ struct Rect {
 };
 
 namespace math {
-inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-inline float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float inverseLerp(float a, float b, float v) { return a != b ? clamp01((v - a) / (b - a)) : 0.0f; }
+inline float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+inline float lerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float inverseLerp(float a, float b, float v) {
+    return a != b ? clamp01((v - a) / (b - a)) : 0.0f;
+}
 inline float moveTowards(float cur, float target, float maxDelta) {
     if (std::fabs(target - cur) <= maxDelta) return target;
     return cur + (target > cur ? maxDelta : -maxDelta);
 }
 // Wraps t into [0, length).
-inline float repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
+inline float repeat(float t, float length) {
+    return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 inline float pingPong(float t, float length) {
     t = repeat(t, length * 2);
     return length - std::fabs(t - length);
@@ -161,8 +210,7 @@ inline bool approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8);
 }
 // Smooth approach of `target` with a critically damped spring; `velocity` carries state between calls.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt,
-                 float maxSpeed = INFINITY);
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt, float maxSpeed = INFINITY);
 Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt, float maxSpeed = INFINITY);
 }  // namespace math
 

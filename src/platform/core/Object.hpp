@@ -38,7 +38,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: nullable like a pointer
+    Ref(std::nullptr_t) {}                                                         // NOLINT: nullable like a pointer
     Ref(T* p) : anchor_(p ? static_cast<const Object*>(p)->anchor() : nullptr) {}  // NOLINT
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : Ref(o.get()) {}  // NOLINT

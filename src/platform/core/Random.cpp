@@ -28,7 +28,9 @@ int RandomGenerator::range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<std::int64_t>(next() % span));
 }
 
-float RandomGenerator::value() { return static_cast<float>(next() & 0x7FFFFF) / static_cast<float>(0x7FFFFF); }
+float RandomGenerator::value() {
+    return static_cast<float>(next() & 0x7FFFFF) / static_cast<float>(0x7FFFFF);
+}
 
 float RandomGenerator::range(float min, float max) {
     // The product can round past `max`; the ends are promised, so hold it inside.

@@ -11,7 +11,9 @@ void setWaitNextFrame(Wait& w) {
     w.kind = Wait::Kind::NextFrame;
     w.frame = Time::frameCount();
 }
-void setWaitEndOfFrame(Wait& w) { w.kind = Wait::Kind::EndOfFrame; }
+void setWaitEndOfFrame(Wait& w) {
+    w.kind = Wait::Kind::EndOfFrame;
+}
 void setWaitScaled(Wait& w, float seconds) {
     w.kind = Wait::Kind::ScaledTime;
     w.until = static_cast<double>(Time::time()) + seconds;

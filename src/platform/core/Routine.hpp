@@ -21,8 +21,8 @@ namespace detail {
 struct Wait {
     enum class Kind { None, NextFrame, EndOfFrame, ScaledTime, RealTime, Until };
     Kind kind = Kind::None;
-    double until = 0;     // clock value (scaled or real) at which the wait ends
-    long frame = 0;       // frame count at suspension, for next-frame waits
+    double until = 0;  // clock value (scaled or real) at which the wait ends
+    long frame = 0;    // frame count at suspension, for next-frame waits
     std::function<bool()> predicate;
 };
 
@@ -100,8 +100,10 @@ struct TimedAwait {
     bool realtime;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
-        if (realtime) detail::setWaitRealtime(h.promise().wait, seconds);
-        else detail::setWaitScaled(h.promise().wait, seconds);
+        if (realtime)
+            detail::setWaitRealtime(h.promise().wait, seconds);
+        else
+            detail::setWaitScaled(h.promise().wait, seconds);
     }
     void await_resume() const noexcept {}
 };
@@ -117,14 +119,24 @@ struct UntilAwait {
 };
 
 // Waits `seconds` of scaled game time (paused while the time scale is 0).
-inline TimedAwait waitSeconds(float seconds) { return {seconds, false}; }
+inline TimedAwait waitSeconds(float seconds) {
+    return {seconds, false};
+}
 // Waits `seconds` of real time, whatever the time scale.
-inline TimedAwait waitRealtime(float seconds) { return {seconds, true}; }
+inline TimedAwait waitRealtime(float seconds) {
+    return {seconds, true};
+}
 // Resumes in the next frame's routine phase.
-inline SimpleAwait<detail::setWaitNextFrame> nextFrame() { return {}; }
+inline SimpleAwait<detail::setWaitNextFrame> nextFrame() {
+    return {};
+}
 // Resumes at the end of this frame, after rendering.
-inline SimpleAwait<detail::setWaitEndOfFrame> endOfFrame() { return {}; }
+inline SimpleAwait<detail::setWaitEndOfFrame> endOfFrame() {
+    return {};
+}
 // Resumes in the first routine phase in which `predicate` is true (checked once per frame).
-inline UntilAwait waitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+inline UntilAwait waitUntil(std::function<bool()> predicate) {
+    return {std::move(predicate)};
+}
 
 }  // namespace zv

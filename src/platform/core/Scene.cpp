@@ -74,11 +74,15 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
 }
 
 void Scene::rootAdded(GameObject& go, int index) {
-    if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(&go);
-    else roots_.insert(roots_.begin() + index, &go);
+    if (index < 0 || index >= static_cast<int>(roots_.size()))
+        roots_.push_back(&go);
+    else
+        roots_.insert(roots_.begin() + index, &go);
 }
 
-void Scene::rootRemoved(GameObject& go) { std::erase(roots_, &go); }
+void Scene::rootRemoved(GameObject& go) {
+    std::erase(roots_, &go);
+}
 
 void Scene::visit(const std::function<void(GameObject&)>& fn) const {
     std::function<void(GameObject&)> walk = [&](GameObject& g) {
@@ -97,7 +101,8 @@ GameObject* Scene::find(std::string_view nameOrPath) const {
         std::string_view rootName = p.substr(0, slash);
         for (GameObject* r : roots_) {
             if (r->name_ != rootName || !r->activeInHierarchy_) continue;
-            Transform* t = r->transform_->find(slash == std::string_view::npos ? std::string_view{} : p.substr(slash + 1));
+            Transform* t =
+                r->transform_->find(slash == std::string_view::npos ? std::string_view{} : p.substr(slash + 1));
             if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
         }
         return nullptr;
@@ -302,15 +307,17 @@ void Scene::runTimers() {
         if (!t->cancelled && t->seq < seqLimit && t->due <= now) due.push_back(t.get());
     std::stable_sort(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->due < b->due; });
     {
-    PhaseGuard guard(*this);
-    for (Timer* t : due) {
-        // A repeating timer catches up when frames are longer than its period (bounded).
-        for (int n = 0; n < 64 && !t->cancelled && t->due <= now; ++n) {
-            if (t->period > 0) t->due += t->period;
-            else t->cancelled = true;
-            invokeMethod(*t->owner, t->method);
+        PhaseGuard guard(*this);
+        for (Timer* t : due) {
+            // A repeating timer catches up when frames are longer than its period (bounded).
+            for (int n = 0; n < 64 && !t->cancelled && t->due <= now; ++n) {
+                if (t->period > 0)
+                    t->due += t->period;
+                else
+                    t->cancelled = true;
+                invokeMethod(*t->owner, t->method);
+            }
         }
-    }
     }
     if (iterating_ == 0) std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
 }
@@ -385,8 +392,8 @@ void Scene::stopRoutines(const Component& owner) {
 }
 
 std::size_t Scene::runningRoutines() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                                  [](const auto& e) { return !e->dead && !e->cancelled; }));
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->dead && !e->cancelled; }));
 }
 
 bool Scene::waitOver(const RoutineEntry& e, bool endOfFrame) const {
@@ -394,11 +401,16 @@ bool Scene::waitOver(const RoutineEntry& e, bool endOfFrame) const {
     using K = detail::Wait::Kind;
     if (endOfFrame) return w.kind == K::EndOfFrame;
     switch (w.kind) {
-        case K::None: return true;
-        case K::NextFrame: return Time::frameCount() > w.frame;
-        case K::EndOfFrame: return false;
-        case K::ScaledTime: return Time::time() >= w.until;
-        case K::RealTime: return Time::unscaledTime() >= w.until;
+        case K::None:
+            return true;
+        case K::NextFrame:
+            return Time::frameCount() > w.frame;
+        case K::EndOfFrame:
+            return false;
+        case K::ScaledTime:
+            return Time::time() >= w.until;
+        case K::RealTime:
+            return Time::unscaledTime() >= w.until;
         case K::Until: {
             try {
                 return !w.predicate || w.predicate();
@@ -490,8 +502,10 @@ void Scene::destroyObjectNow(GameObject& go) {
         for (Transform* k : g.transform_->children_) unlink(k->gameObject());
     };
     unlink(go);
-    if (p) std::erase(p->children_, go.transform_);
-    else rootRemoved(go);
+    if (p)
+        std::erase(p->children_, go.transform_);
+    else
+        rootRemoved(go);
     go.transform_->parent_ = nullptr;
     deadObjects_ = true;
 }
@@ -504,8 +518,7 @@ void Scene::sweep() {
         deadObjects_ = false;
     }
     if (deadComponents_) {
-        for (auto& o : objects_)
-            std::erase_if(o->components_, [](const auto& c) { return c->dead_; });
+        for (auto& o : objects_) std::erase_if(o->components_, [](const auto& c) { return c->dead_; });
         deadComponents_ = false;
     }
     if (behavioursHoles_) {
@@ -534,8 +547,10 @@ void Scene::flushDestroys() {
         std::vector<Object*> batch;
         batch.swap(destroyQueue_);
         for (Object* o : batch) {
-            if (auto* go = dynamic_cast<GameObject*>(o)) destroyObjectNow(*go);
-            else if (auto* c = dynamic_cast<Component*>(o)) destroyComponentNow(*c);
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                destroyObjectNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                destroyComponentNow(*c);
         }
     }
     sweep();
@@ -543,7 +558,8 @@ void Scene::flushDestroys() {
 
 void Scene::destroyImmediate(Object* target) {
     if (!target) return;
-    if (auto* go = dynamic_cast<GameObject*>(target)) destroyObjectNow(*go);
+    if (auto* go = dynamic_cast<GameObject*>(target))
+        destroyObjectNow(*go);
     else if (auto* c = dynamic_cast<Component*>(target)) {
         if (dynamic_cast<Transform*>(c)) return;
         destroyComponentNow(*c);

@@ -1,10 +1,10 @@
 #include "platform/core/Text.hpp"
 
-#include <charconv>
-#include <cmath>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +52,8 @@ std::pair<std::string, std::string> roundedDigits(double v, int decimals) {
     if (up) {
         int i = static_cast<int>(digits.size()) - 1;
         for (; i >= 0; --i) {
-            if (digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i)] = '0';
+            if (digits[static_cast<std::size_t>(i)] == '9')
+                digits[static_cast<std::size_t>(i)] = '0';
             else {
                 digits[static_cast<std::size_t>(i)]++;
                 break;
@@ -139,8 +140,10 @@ std::string custom(double v, std::string_view pattern, const Culture& c) {
         if (ip[i] == ',' && first != std::string_view::npos && i > first && i < last) grouping = true;
     }
     for (char ch : fp) {
-        if (ch == '0') ++minDec, ++maxDec;
-        else if (ch == '#') ++maxDec;
+        if (ch == '0')
+            ++minDec, ++maxDec;
+        else if (ch == '#')
+            ++maxDec;
     }
     if (first == std::string_view::npos) return std::string(pattern);
     auto [intDigits, frac] = roundedDigits(v, maxDec);
@@ -243,20 +246,29 @@ std::string formatArgs(std::string_view fmt, const std::vector<FormatArg>& args,
         }
         const FormatArg& a = args[static_cast<std::size_t>(*index)];
         std::string piece;
-        if (auto* iv = std::get_if<std::int64_t>(&a)) piece = formatInteger(*iv, spec, culture);
-        else if (auto* dv = std::get_if<double>(&a)) piece = formatNumber(*dv, spec, culture);
-        else piece = std::get<std::string>(a);
-        if (align > 0 && static_cast<int>(piece.size()) < align) piece.insert(0, static_cast<std::size_t>(align) - piece.size(), ' ');
-        if (align < 0 && static_cast<int>(piece.size()) < -align) piece.append(static_cast<std::size_t>(-align) - piece.size(), ' ');
+        if (auto* iv = std::get_if<std::int64_t>(&a))
+            piece = formatInteger(*iv, spec, culture);
+        else if (auto* dv = std::get_if<double>(&a))
+            piece = formatNumber(*dv, spec, culture);
+        else
+            piece = std::get<std::string>(a);
+        if (align > 0 && static_cast<int>(piece.size()) < align)
+            piece.insert(0, static_cast<std::size_t>(align) - piece.size(), ' ');
+        if (align < 0 && static_cast<int>(piece.size()) < -align)
+            piece.append(static_cast<std::size_t>(-align) - piece.size(), ' ');
         out += piece;
         i = close;
     }
     return out;
 }
 
-double roundHalfEven(double v) { return std::nearbyint(v); }
+double roundHalfEven(double v) {
+    return std::nearbyint(v);
+}
 
-int roundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+int roundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 std::optional<double> parseDouble(std::string_view s) {
     std::string t = trim(s);
@@ -345,8 +357,14 @@ std::string trim(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool endsWith(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
-bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+bool startsWith(std::string_view s, std::string_view p) {
+    return s.substr(0, p.size()) == p;
+}
+bool endsWith(std::string_view s, std::string_view p) {
+    return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+}
+bool contains(std::string_view s, std::string_view part) {
+    return s.find(part) != std::string_view::npos;
+}
 
 }  // namespace zv::text

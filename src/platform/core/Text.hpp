@@ -33,10 +33,14 @@ std::string formatArgs(std::string_view fmt, const std::vector<FormatArg>& args,
 
 template <class T>
 FormatArg toFormatArg(const T& v) {
-    if constexpr (std::is_same_v<T, bool>) return std::string(v ? "True" : "False");
-    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return static_cast<std::int64_t>(v);
-    else if constexpr (std::is_floating_point_v<T>) return static_cast<double>(v);
-    else return std::string(v);
+    if constexpr (std::is_same_v<T, bool>)
+        return std::string(v ? "True" : "False");
+    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+        return static_cast<std::int64_t>(v);
+    else if constexpr (std::is_floating_point_v<T>)
+        return static_cast<double>(v);
+    else
+        return std::string(v);
 }
 
 template <class... A>

@@ -6,9 +6,9 @@ namespace zv {
 
 class Time {
 public:
-    static float deltaTime();           // scaled; inside fixedUpdate it is fixedDeltaTime
+    static float deltaTime();  // scaled; inside fixedUpdate it is fixedDeltaTime
     static float unscaledDeltaTime();
-    static float time();                // scaled seconds since start
+    static float time();  // scaled seconds since start
     static float unscaledTime();
     static float timeSinceLevelLoad();  // scaled seconds since the active scene was loaded
     static float realtimeSinceStartup();

@@ -56,8 +56,10 @@ void Transform::translate(Vec3 d, Space space) {
 
 void Transform::rotate(Vec3 euler, Space space) {
     Quat r = Quat::euler(euler);
-    if (space == Space::Self) localRotation_ = (localRotation_ * r).normalized();
-    else setRotation(r * rotation());
+    if (space == Space::Self)
+        localRotation_ = (localRotation_ * r).normalized();
+    else
+        setRotation(r * rotation());
 }
 
 void Transform::lookAt(Vec3 target, Vec3 worldUp) {
@@ -121,8 +123,10 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         go.scene().rootRemoved(go);
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
-    else go.scene().rootAdded(go);
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        go.scene().rootAdded(go);
     if (keepWorld) {
         setPosition(wp);
         setRotation(wr);

@@ -6,7 +6,8 @@ namespace zv {
 
 bool detail::fieldNameAllowed(const std::string& type, const std::string& field) {
     if (field != "type" && field != "enabled") return true;
-    Log::error("Component type \"" + type + "\": a field may not be called \"" + field + "\" (it names the component in data)");
+    Log::error("Component type \"" + type + "\": a field may not be called \"" + field +
+               "\" (it names the component in data)");
     return false;
 }
 
@@ -36,7 +37,8 @@ TypeRegistry& TypeRegistry::instance() {
     return r;
 }
 
-TypeInfo* TypeRegistry::insert(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> make) {
+TypeInfo* TypeRegistry::insert(std::string name, std::type_index type,
+                               std::function<std::unique_ptr<Component>()> make) {
     if (byName_.count(name) || byType_.count(type)) {
         Log::error("Component type \"" + name + "\" is registered twice");
         return nullptr;

@@ -126,7 +126,9 @@ public:
         return TypeBuilder<T>(insert(std::move(name), typeid(T), std::move(make)));
     }
     template <class T>
-    const TypeInfo* find() const { return find(std::type_index(typeid(T))); }
+    const TypeInfo* find() const {
+        return find(std::type_index(typeid(T)));
+    }
     const TypeInfo* find(std::type_index type) const;
     const TypeInfo* find(std::string_view name) const;
     // The most derived registered type of a live component.

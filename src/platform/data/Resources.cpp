@@ -31,15 +31,16 @@ State& state() {
 }
 
 bool registerTextLoader() {
-    Resources::registerLoader<TextAsset>({".txt", ".json", ".csv", ".bytes", ".xml"},
-                                         [](const std::filesystem::path& f, const std::string& p) -> std::shared_ptr<TextAsset> {
-                                             auto text = fs::readText(f);
-                                             if (!text) return nullptr;
-                                             auto t = std::make_shared<TextAsset>();
-                                             t->name = std::filesystem::path(p).filename().string();
-                                             t->text = std::move(*text);
-                                             return t;
-                                         });
+    Resources::registerLoader<TextAsset>(
+        {".txt", ".json", ".csv", ".bytes", ".xml"},
+        [](const std::filesystem::path& f, const std::string& p) -> std::shared_ptr<TextAsset> {
+            auto text = fs::readText(f);
+            if (!text) return nullptr;
+            auto t = std::make_shared<TextAsset>();
+            t->name = std::filesystem::path(p).filename().string();
+            t->text = std::move(*text);
+            return t;
+        });
     return true;
 }
 
@@ -55,7 +56,9 @@ void Resources::setRoot(const FilePath& folder) {
     state().root = folder;
 }
 
-const Resources::FilePath& Resources::root() { return state().root; }
+const Resources::FilePath& Resources::root() {
+    return state().root;
+}
 
 void Resources::registerErased(std::type_index type, std::vector<std::string> ext, LoadFn load, LoadAllFn loadAll) {
     state().loaders[type] = Loader{std::move(ext), std::move(load), std::move(loadAll)};

@@ -45,10 +45,13 @@ public:
     static const FilePath& root();
 
     template <class T>
-    static void registerLoader(std::vector<std::string> extensions,
-                               std::function<std::shared_ptr<T>(const FilePath&, const std::string&)> load,
-                               std::function<std::vector<std::shared_ptr<T>>(const FilePath&, const std::string&)> loadAll = {}) {
-        LoadFn l = [load](const FilePath& f, const std::string& p) { return std::static_pointer_cast<void>(load(f, p)); };
+    static void registerLoader(
+        std::vector<std::string> extensions,
+        std::function<std::shared_ptr<T>(const FilePath&, const std::string&)> load,
+        std::function<std::vector<std::shared_ptr<T>>(const FilePath&, const std::string&)> loadAll = {}) {
+        LoadFn l = [load](const FilePath& f, const std::string& p) {
+            return std::static_pointer_cast<void>(load(f, p));
+        };
         LoadAllFn la;
         if (loadAll)
             la = [loadAll](const FilePath& f, const std::string& p) {

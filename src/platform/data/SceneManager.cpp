@@ -10,8 +10,12 @@
 namespace zv {
 namespace {
 
-SceneManagerState& st() { return Engine::current().scenes(); }
-std::filesystem::path scenesFolder() { return Engine::current().options().assets / "Scenes"; }
+SceneManagerState& st() {
+    return Engine::current().scenes();
+}
+std::filesystem::path scenesFolder() {
+    return Engine::current().options().assets / "Scenes";
+}
 
 bool sceneFileExists(const std::string& name) {
     if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
@@ -36,9 +40,13 @@ bool SceneManager::loadBuildList() {
     return true;
 }
 
-const std::vector<std::string>& SceneManager::buildScenes() { return st().build; }
+const std::vector<std::string>& SceneManager::buildScenes() {
+    return st().build;
+}
 
-bool SceneManager::isInBuild(const std::string& name) { return buildIndex(name) >= 0; }
+bool SceneManager::isInBuild(const std::string& name) {
+    return buildIndex(name) >= 0;
+}
 
 int SceneManager::buildIndex(const std::string& name) {
     const auto& b = st().build;
@@ -46,9 +54,13 @@ int SceneManager::buildIndex(const std::string& name) {
     return it == b.end() ? -1 : static_cast<int>(it - b.begin());
 }
 
-const std::string& SceneManager::activeSceneName() { return st().active; }
+const std::string& SceneManager::activeSceneName() {
+    return st().active;
+}
 
-Event<const std::string&>& SceneManager::sceneLoaded() { return st().sceneLoaded; }
+Event<const std::string&>& SceneManager::sceneLoaded() {
+    return st().sceneLoaded;
+}
 
 bool SceneManager::loadScene(const std::string& name) {
     if (!isInBuild(name) || !sceneFileExists(name)) {

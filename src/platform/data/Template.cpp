@@ -13,8 +13,8 @@ namespace zv {
 namespace data {
 namespace {
 
-const char* const kNodeKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                 "components", "children", "template"};
+const char* const kNodeKeys[] = {"name",     "tag",   "layer",      "active",   "position",
+                                 "rotation", "scale", "components", "children", "template"};
 
 bool isNodeKey(const std::string& k) {
     for (const char* n : kNodeKeys)
@@ -48,21 +48,28 @@ void readTransform(Transform& t, const Json& node, LoadContext& ctx) {
 void readHeader(GameObject& go, const Json& node, LoadContext& ctx) {
     ctx.field.clear();
     if (node.contains("name")) {
-        if (node["name"].is_string()) go.setName(node["name"].get<std::string>());
-        else ctx.error("\"name\" must be a string");
+        if (node["name"].is_string())
+            go.setName(node["name"].get<std::string>());
+        else
+            ctx.error("\"name\" must be a string");
     }
     if (node.contains("tag")) {
-        if (node["tag"].is_string()) go.setTag(node["tag"].get<std::string>());
-        else ctx.error("\"tag\" must be a string");
+        if (node["tag"].is_string())
+            go.setTag(node["tag"].get<std::string>());
+        else
+            ctx.error("\"tag\" must be a string");
     }
     if (node.contains("layer")) {
         if (node["layer"].is_number_integer() && node["layer"].get<int>() >= 0 && node["layer"].get<int>() <= 31)
             go.setLayer(node["layer"].get<int>());
-        else ctx.error("\"layer\" must be an integer 0..31");
+        else
+            ctx.error("\"layer\" must be an integer 0..31");
     }
     if (node.contains("active")) {
-        if (node["active"].is_boolean()) go.setActive(node["active"].get<bool>());
-        else ctx.error("\"active\" must be a boolean");
+        if (node["active"].is_boolean())
+            go.setActive(node["active"].get<bool>());
+        else
+            ctx.error("\"active\" must be a boolean");
     }
     readTransform(go.transform(), node, ctx);
 }
@@ -86,8 +93,10 @@ void readComponents(GameObject& go, const Json& list, LoadContext& ctx, bool pat
             continue;
         }
         Component* c = nullptr;
-        if (type == "Transform") c = &go.transform();
-        else if (patch) c = go.getComponent(type);
+        if (type == "Transform")
+            c = &go.transform();
+        else if (patch)
+            c = go.getComponent(type);
         if (!c) {
             if (!info->create) {
                 ctx.error("component type \"" + type + "\" cannot be created");
@@ -96,8 +105,10 @@ void readComponents(GameObject& go, const Json& list, LoadContext& ctx, bool pat
             c = go.attach(info->create());
         }
         if (cj.contains("enabled")) {
-            if (cj["enabled"].is_boolean()) c->setEnabled(cj["enabled"].get<bool>());
-            else ctx.error("\"enabled\" must be a boolean");
+            if (cj["enabled"].is_boolean())
+                c->setEnabled(cj["enabled"].get<bool>());
+            else
+                ctx.error("\"enabled\" must be a boolean");
         }
         readFields(*c, cj, ctx);
     }
@@ -134,7 +145,8 @@ GameObject* buildNode(const Json& node, Scene& scene, GameObject* parent, LoadCo
         return nullptr;
     }
     std::string keepPath = ctx.objectPath;
-    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "GameObject";
+    std::string name =
+        node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "GameObject";
     GameObject* go = nullptr;
     if (node.contains("template")) {
         if (!node["template"].is_string()) {
@@ -164,7 +176,8 @@ GameObject* buildNode(const Json& node, Scene& scene, GameObject* parent, LoadCo
     readHeader(*go, node, ctx);
     if (node.contains("components")) readComponents(*go, node["components"], ctx, node.contains("template"));
     if (node.contains("children")) {
-        if (!node["children"].is_array()) ctx.error("\"children\" must be a list");
+        if (!node["children"].is_array())
+            ctx.error("\"children\" must be a list");
         else
             for (const Json& ch : node["children"]) buildNode(ch, scene, go, ctx);
     }
@@ -309,7 +322,9 @@ GameObject* instantiateInto(const GameObject* original, Transform* parent, const
 }
 }  // namespace
 
-GameObject* instantiate(const GameObject* original) { return instantiateInto(original, nullptr, nullptr, nullptr, false); }
+GameObject* instantiate(const GameObject* original) {
+    return instantiateInto(original, nullptr, nullptr, nullptr, false);
+}
 
 GameObject* instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
     return instantiateInto(original, parent, nullptr, nullptr, worldPositionStays);

@@ -33,14 +33,30 @@ InputSystem* InputSystem::current() {
     return e ? e->system<InputSystem>() : nullptr;
 }
 
-void InputSystem::pressPointer(Vec2 p, int b) { queue_.push_back({Kind::PointerDown, p, KeyCode::None, 0, b}); }
-void InputSystem::movePointer(Vec2 p) { queue_.push_back({Kind::PointerMove, p}); }
-void InputSystem::releasePointer(Vec2 p, int b) { queue_.push_back({Kind::PointerUp, p, KeyCode::None, 0, b}); }
-void InputSystem::pressKey(KeyCode k) { queue_.push_back({Kind::KeyDown, {}, k}); }
-void InputSystem::releaseKey(KeyCode k) { queue_.push_back({Kind::KeyUp, {}, k}); }
-void InputSystem::touchDown(int f, Vec2 p) { queue_.push_back({Kind::TouchDown, p, KeyCode::None, f}); }
-void InputSystem::touchMove(int f, Vec2 p) { queue_.push_back({Kind::TouchMove, p, KeyCode::None, f}); }
-void InputSystem::touchUp(int f, Vec2 p) { queue_.push_back({Kind::TouchUp, p, KeyCode::None, f}); }
+void InputSystem::pressPointer(Vec2 p, int b) {
+    queue_.push_back({Kind::PointerDown, p, KeyCode::None, 0, b});
+}
+void InputSystem::movePointer(Vec2 p) {
+    queue_.push_back({Kind::PointerMove, p});
+}
+void InputSystem::releasePointer(Vec2 p, int b) {
+    queue_.push_back({Kind::PointerUp, p, KeyCode::None, 0, b});
+}
+void InputSystem::pressKey(KeyCode k) {
+    queue_.push_back({Kind::KeyDown, {}, k});
+}
+void InputSystem::releaseKey(KeyCode k) {
+    queue_.push_back({Kind::KeyUp, {}, k});
+}
+void InputSystem::touchDown(int f, Vec2 p) {
+    queue_.push_back({Kind::TouchDown, p, KeyCode::None, f});
+}
+void InputSystem::touchMove(int f, Vec2 p) {
+    queue_.push_back({Kind::TouchMove, p, KeyCode::None, f});
+}
+void InputSystem::touchUp(int f, Vec2 p) {
+    queue_.push_back({Kind::TouchUp, p, KeyCode::None, f});
+}
 
 void InputSystem::play(ScriptedInput script) {
     script_ = std::move(script);
@@ -86,7 +102,9 @@ void InputSystem::apply(const Pending& p) {
             if (!s.held[p.button]) s.down[p.button] = true;
             s.held[p.button] = true;
             break;
-        case Kind::PointerMove: s.position = p.position; break;
+        case Kind::PointerMove:
+            s.position = p.position;
+            break;
         case Kind::PointerUp:
             if (p.button < 0 || p.button > 2) return;
             s.position = p.position;
@@ -177,21 +195,29 @@ void InputSystem::handleEvent(const SDL_Event& e) {
         if (w) SDL_GetWindowSize(w, &width, &height);
         return Vec2{x, w ? static_cast<float>(height) - y : y};
     };
-    auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
+    auto button = [](Uint8 b) {
+        return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+    };
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) pressKey(fromSdl(e.key.keysym.sym));
             break;
-        case SDL_KEYUP: releaseKey(fromSdl(e.key.keysym.sym)); break;
+        case SDL_KEYUP:
+            releaseKey(fromSdl(e.key.keysym.sym));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive as finger events
             int b = button(e.button.button);
             if (b < 0) break;
             Vec2 p = toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), e.button.windowID);
-            if (e.type == SDL_MOUSEBUTTONDOWN) pressPointer(p, b);
-            else releasePointer(p, b);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                pressPointer(p, b);
+            else
+                releasePointer(p, b);
             break;
         }
         case SDL_MOUSEMOTION:
@@ -208,15 +234,20 @@ void InputSystem::handleEvent(const SDL_Event& e) {
             // Fingers come in window-relative; mouse events already come through the renderer's
             // letterbox in logical pixels, so bring fingers through it the same way.
             if (SDL_Renderer* r = w ? SDL_GetRenderer(w) : nullptr)
-                SDL_RenderWindowToLogical(r, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), &x, &y);
+                SDL_RenderWindowToLogical(r, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), &x,
+                                          &y);
             Vec2 p = toScreen(x, y, e.tfinger.windowID);
             int id = static_cast<int>(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) touchDown(id, p);
-            else if (e.type == SDL_FINGERMOTION) touchMove(id, p);
-            else touchUp(id, p);
+            if (e.type == SDL_FINGERDOWN)
+                touchDown(id, p);
+            else if (e.type == SDL_FINGERMOTION)
+                touchMove(id, p);
+            else
+                touchUp(id, p);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -225,18 +256,30 @@ KeyCode InputSystem::fromSdl(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        default: return KeyCode::None;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        default:
+            return KeyCode::None;
     }
 }
 

@@ -48,7 +48,9 @@ public:
     // One SDL event from a window loop. Mouse and finger positions are turned into screen pixels by
     // the window-to-screen mapping (default: flip y in the event's window).
     void handleEvent(const SDL_Event& e);
-    void setWindowToScreen(std::function<Vec2(Vec2 windowPixel, SDL_Window* window)> fn) { windowToScreen_ = std::move(fn); }
+    void setWindowToScreen(std::function<Vec2(Vec2 windowPixel, SDL_Window* window)> fn) {
+        windowToScreen_ = std::move(fn);
+    }
     void setEventPolling(bool on) { polling_ = on; }
 
     // Plays a script from the next frame on (replacing any other).

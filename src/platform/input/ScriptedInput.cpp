@@ -17,14 +17,30 @@ bool ScriptedInput::advance(InputSystem& in, float elapsed) {
     while (next_ < steps_.size() && steps_[next_].time <= elapsed + 1e-6f) {
         const Step& s = steps_[next_++];
         switch (s.kind) {
-            case Kind::PointerDown: in.pressPointer(s.position); break;
-            case Kind::PointerMove: in.movePointer(s.position); break;
-            case Kind::PointerUp: in.releasePointer(s.position); break;
-            case Kind::KeyDown: in.pressKey(s.key); break;
-            case Kind::KeyUp: in.releaseKey(s.key); break;
-            case Kind::TouchDown: in.touchDown(s.finger, s.position); break;
-            case Kind::TouchMove: in.touchMove(s.finger, s.position); break;
-            case Kind::TouchUp: in.touchUp(s.finger, s.position); break;
+            case Kind::PointerDown:
+                in.pressPointer(s.position);
+                break;
+            case Kind::PointerMove:
+                in.movePointer(s.position);
+                break;
+            case Kind::PointerUp:
+                in.releasePointer(s.position);
+                break;
+            case Kind::KeyDown:
+                in.pressKey(s.key);
+                break;
+            case Kind::KeyUp:
+                in.releaseKey(s.key);
+                break;
+            case Kind::TouchDown:
+                in.touchDown(s.finger, s.position);
+                break;
+            case Kind::TouchMove:
+                in.touchMove(s.finger, s.position);
+                break;
+            case Kind::TouchUp:
+                in.touchUp(s.finger, s.position);
+                break;
         }
     }
     if (perFrame_) perFrame_(in, frame_++);

@@ -41,9 +41,15 @@ public:
     ScriptedInput& keyUp(float t, KeyCode k) { return add({t, Kind::KeyUp, {}, k}); }
     // A press held for `hold` seconds.
     ScriptedInput& key(float t, KeyCode k, float hold) { return keyDown(t, k).keyUp(t + hold, k); }
-    ScriptedInput& touchDown(float t, int finger, Vec2 screen) { return add({t, Kind::TouchDown, screen, KeyCode::None, finger}); }
-    ScriptedInput& touchMove(float t, int finger, Vec2 screen) { return add({t, Kind::TouchMove, screen, KeyCode::None, finger}); }
-    ScriptedInput& touchUp(float t, int finger, Vec2 screen) { return add({t, Kind::TouchUp, screen, KeyCode::None, finger}); }
+    ScriptedInput& touchDown(float t, int finger, Vec2 screen) {
+        return add({t, Kind::TouchDown, screen, KeyCode::None, finger});
+    }
+    ScriptedInput& touchMove(float t, int finger, Vec2 screen) {
+        return add({t, Kind::TouchMove, screen, KeyCode::None, finger});
+    }
+    ScriptedInput& touchUp(float t, int finger, Vec2 screen) {
+        return add({t, Kind::TouchUp, screen, KeyCode::None, finger});
+    }
 
     // Applies the events due at `elapsed` seconds (and the per-frame callback); true while more remain.
     bool advance(InputSystem& input, float elapsed);

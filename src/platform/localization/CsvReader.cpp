@@ -6,7 +6,9 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+bool isLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
 
 // Moves past one line break (CRLF counts as one).
 std::size_t skipLineBreak(std::string_view text, std::size_t pos) {

@@ -49,7 +49,9 @@ Localization& Localization::instance() {
     return *s;
 }
 
-void Localization::resetInstance() { slot() = std::make_unique<Localization>(); }
+void Localization::resetInstance() {
+    slot() = std::make_unique<Localization>();
+}
 
 void Localization::ensureLoaded() {
     if (loaded_) return;
@@ -144,7 +146,9 @@ int Localization::addLanguage(const std::string& name) {
     return static_cast<int>(languages_.size() - 1);
 }
 
-bool Localization::hasLanguage(std::string_view name) const { return languageIndex(name) >= 0; }
+bool Localization::hasLanguage(std::string_view name) const {
+    return languageIndex(name) >= 0;
+}
 
 void Localization::checkCurrentAfterLoad() {
     if (hasLanguage(current_)) return;
@@ -199,8 +203,7 @@ const std::string* Localization::find(std::string_view key, std::string_view lan
     auto it = texts_.find(std::string(key));
     if (it == texts_.end()) return nullptr;
     const auto& texts = it->second;
-    if (static_cast<std::size_t>(lang) >= texts.size() || texts[static_cast<std::size_t>(lang)].empty())
-        return nullptr;
+    if (static_cast<std::size_t>(lang) >= texts.size() || texts[static_cast<std::size_t>(lang)].empty()) return nullptr;
     return &texts[static_cast<std::size_t>(lang)];
 }
 

@@ -16,8 +16,7 @@ void LocalizedText::refresh() {
 
 void LocalizedText::onEnable() {
     refresh();
-    if (!listener_)
-        listener_ = Localization::instance().addLanguageListener([this](const std::string&) { refresh(); });
+    if (!listener_) listener_ = Localization::instance().addLanguageListener([this](const std::string&) { refresh(); });
 }
 
 void LocalizedText::onDisable() {
@@ -25,6 +24,8 @@ void LocalizedText::onDisable() {
     listener_ = 0;
 }
 
-LocalizedText::~LocalizedText() { onDisable(); }
+LocalizedText::~LocalizedText() {
+    onDisable();
+}
 
 }  // namespace zv

@@ -27,7 +27,9 @@ const Sprite& defaultSprite() {
     return *s;
 }
 
-float draw(RandomGenerator& r, MinMax m) { return m.min == m.max ? m.min : r.range(std::min(m.min, m.max), std::max(m.min, m.max)); }
+float draw(RandomGenerator& r, MinMax m) {
+    return m.min == m.max ? m.min : r.range(std::min(m.min, m.max), std::max(m.min, m.max));
+}
 
 }  // namespace
 
@@ -43,8 +45,12 @@ void ParticleSystem::play() {
     nextBurst_ = 0;
 }
 
-void ParticleSystem::stop() { playing_ = false; }
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::stop() {
+    playing_ = false;
+}
+void ParticleSystem::clear() {
+    particles_.clear();
+}
 
 bool ParticleSystem::isAlive(bool withChildren) const {
     if (playing_ || !particles_.empty()) return true;
@@ -55,7 +61,9 @@ bool ParticleSystem::isAlive(bool withChildren) const {
     return false;
 }
 
-void ParticleSystem::emit(int count) { spawn(count); }
+void ParticleSystem::emit(int count) {
+    spawn(count);
+}
 
 Vec3 ParticleSystem::toWorld(Vec3 p) const {
     return simulationSpace == SimulationSpace::World ? p : transform().transformPoint(p);
@@ -70,7 +78,9 @@ Vec3 ParticleSystem::fromWorldDirection(Vec3 d) const {
     return simulationSpace == SimulationSpace::World ? d : transform().inverseTransformDirection(d);
 }
 
-Vec3 ParticleSystem::worldPosition(const Particle& p) const { return toWorld(p.position); }
+Vec3 ParticleSystem::worldPosition(const Particle& p) const {
+    return toWorld(p.position);
+}
 
 Color ParticleSystem::currentColor(const Particle& p) const {
     if (!colorOverLifetime) return p.startColor;
@@ -134,8 +144,10 @@ void ParticleSystem::simulate(float dt) {
                 if (b.time >= before && b.time < cycleTime_) spawn(b.count);
         }
         if (cycleTime_ >= duration) {
-            if (looping && duration > 0) cycleTime_ = std::fmod(cycleTime_, duration);
-            else playing_ = false;
+            if (looping && duration > 0)
+                cycleTime_ = std::fmod(cycleTime_, duration);
+            else
+                playing_ = false;
         }
     }
     sendHits();
@@ -191,7 +203,9 @@ std::vector<ParticleCollisionEvent> ParticleSystem::collisionEvents(const GameOb
     return out;
 }
 
-void ParticleSystem::update() { simulate(Time::deltaTime()); }
+void ParticleSystem::update() {
+    simulate(Time::deltaTime());
+}
 
 Rect ParticleSystem::bounds() const {
     const Vec3 o = transform().position();

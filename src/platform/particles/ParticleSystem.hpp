@@ -31,13 +31,13 @@ namespace zv {
 class GameObject;
 
 struct Particle {
-    Vec3 position;   // in the system's space (local or world)
-    Vec3 velocity;   // units per second, same space
-    float rotation = 0;   // degrees about z
+    Vec3 position;       // in the system's space (local or world)
+    Vec3 velocity;       // units per second, same space
+    float rotation = 0;  // degrees about z
     float startSize = 1;
     Color startColor = Color::white();
-    float lifetime = 1;   // seconds in all
-    float age = 0;        // seconds lived
+    float lifetime = 1;  // seconds in all
+    float age = 0;       // seconds lived
     float remainingLifetime() const { return lifetime - age; }
 };
 

@@ -10,9 +10,12 @@ namespace zv {
 template <>
 struct FieldTraits<MinMax> {
     static void read(MinMax& v, const Json& j, LoadContext& ctx) {
-        if (j.is_number()) v.min = v.max = j.get<float>();
-        else if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) v = {j[0].get<float>(), j[1].get<float>()};
-        else ctx.error("expected a number or [min, max]");
+        if (j.is_number())
+            v.min = v.max = j.get<float>();
+        else if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
+            v = {j[0].get<float>(), j[1].get<float>()};
+        else
+            ctx.error("expected a number or [min, max]");
     }
     static Json write(MinMax v) { return Json::array({v.min, v.max}); }
     static void remap(MinMax&, const RemapTable&) {}
@@ -24,7 +27,8 @@ struct FieldTraits<ParticleBurst> {
     static void read(ParticleBurst& v, const Json& j, LoadContext& ctx) {
         if (j.is_object() && j.value("time", Json()).is_number() && j.value("count", Json()).is_number_integer())
             v = {j["time"].get<float>(), j["count"].get<int>()};
-        else ctx.error("expected {\"time\": seconds, \"count\": n}");
+        else
+            ctx.error("expected {\"time\": seconds, \"count\": n}");
     }
     static Json write(ParticleBurst v) { return Json{{"time", v.time}, {"count", v.count}}; }
     static void remap(ParticleBurst&, const RemapTable&) {}

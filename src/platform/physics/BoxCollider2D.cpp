@@ -9,8 +9,8 @@ void BoxCollider2D::setSize(Vec2 s) {
 
 void BoxCollider2D::makeShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& out) const {
     Vec2 h = size_ * 0.5f, o = offset();
-    std::vector<b2Vec2> corners{f.point(o + Vec2{-h.x, -h.y}), f.point(o + Vec2{h.x, -h.y}), f.point(o + Vec2{h.x, h.y}),
-                                f.point(o + Vec2{-h.x, h.y})};
+    std::vector<b2Vec2> corners{f.point(o + Vec2{-h.x, -h.y}), f.point(o + Vec2{h.x, -h.y}),
+                                f.point(o + Vec2{h.x, h.y}), f.point(o + Vec2{-h.x, h.y})};
     if (auto s = polygon(corners)) out.push_back(std::move(s));
 }
 

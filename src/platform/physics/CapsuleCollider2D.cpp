@@ -12,8 +12,8 @@ void CapsuleCollider2D::setSize(Vec2 s) {
 void CapsuleCollider2D::makeShapes(const ShapeFrame& f, std::vector<std::unique_ptr<b2Shape>>& out) const {
     float w = std::fabs(size_.x), h = std::fabs(size_.y);
     bool vertical = h >= w;
-    float r = (vertical ? w : h) * 0.5f;                 // local radius
-    float half = (vertical ? h : w) * 0.5f - r;          // centre to each round end's centre
+    float r = (vertical ? w : h) * 0.5f;         // local radius
+    float half = (vertical ? h : w) * 0.5f - r;  // centre to each round end's centre
     Vec2 axis = vertical ? Vec2{0, 1} : Vec2{1, 0};
     float rs = r * std::fabs(vertical ? f.scale.x : f.scale.y);
     if (rs <= b2_linearSlop) return;

@@ -14,7 +14,9 @@ namespace zv {
 namespace {
 std::atomic<std::uint64_t> gNextSerial{1};
 
-float zAngleRad(const Transform& t) { return t.eulerAngles().z * kDeg2Rad; }
+float zAngleRad(const Transform& t) {
+    return t.eulerAngles().z * kDeg2Rad;
+}
 
 // Box of a shape without Box2D's polygon skin, so bounds match the sizes set on the collider.
 b2AABB exactBox(const b2Shape& s, const b2Transform& xf, int child) {
@@ -41,8 +43,12 @@ b2AABB exactBox(const b2Shape& s, const b2Transform& xf, int child) {
 }
 }  // namespace
 
-b2Vec2 ShapeFrame::point(Vec2 local) const { return b2Mul(frame, b2Vec2(local.x * scale.x, local.y * scale.y)); }
-float ShapeFrame::radius(float r) const { return r * std::max(std::fabs(scale.x), std::fabs(scale.y)); }
+b2Vec2 ShapeFrame::point(Vec2 local) const {
+    return b2Mul(frame, b2Vec2(local.x * scale.x, local.y * scale.y));
+}
+float ShapeFrame::radius(float r) const {
+    return r * std::max(std::fabs(scale.x), std::fabs(scale.y));
+}
 
 Collider2D::Collider2D() : serial_(gNextSerial++) {}
 

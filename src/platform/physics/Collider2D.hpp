@@ -61,7 +61,12 @@ public:
     void forgetFixtures();
     void destroyShapes();
     void markDirty() { dirty_ = true; }
-    void detachFromWorld() { world_ = nullptr; fixtures_.clear(); ownBody_ = nullptr; attached_ = nullptr; }
+    void detachFromWorld() {
+        world_ = nullptr;
+        fixtures_.clear();
+        ownBody_ = nullptr;
+        attached_ = nullptr;
+    }
 
 protected:
     // Appends the collider's shapes; `offset()` is already part of what the subclass applies.

@@ -1,11 +1,15 @@
 #include "platform/physics/Collision2D.hpp"
 
-#include "platform/physics/Collider2D.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/physics/Collider2D.hpp"
 
 namespace zv {
 
-GameObject& Collision2D::gameObject() const { return collider->gameObject(); }
-Transform& Collision2D::transform() const { return collider->transform(); }
+GameObject& Collision2D::gameObject() const {
+    return collider->gameObject();
+}
+Transform& Collision2D::transform() const {
+    return collider->transform();
+}
 
 }  // namespace zv

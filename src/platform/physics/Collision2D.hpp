@@ -13,9 +13,9 @@ class GameObject;
 class Transform;
 
 struct ContactPoint2D {
-    Vec2 point;             // world units
-    Vec2 normal;            // unit; points from the other collider towards ours
-    float separation = 0;   // negative while overlapping
+    Vec2 point;            // world units
+    Vec2 normal;           // unit; points from the other collider towards ours
+    float separation = 0;  // negative while overlapping
 };
 
 class Collision2D {

@@ -22,7 +22,9 @@ PhysicsWorld* ready() {
     return w;
 }
 
-Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 bool inMask(const Collider2D& c, int mask) {
     return (static_cast<std::uint32_t>(mask) >> c.gameObject().layer()) & 1u;
@@ -69,12 +71,20 @@ std::vector<Collider2D*> overlapShape(PhysicsWorld& w, const b2Shape& shape, con
     return out;
 }
 
-Collider2D* firstOf(const std::vector<Collider2D*>& v) { return v.empty() ? nullptr : v.front(); }
+Collider2D* firstOf(const std::vector<Collider2D*>& v) {
+    return v.empty() ? nullptr : v.front();
+}
 }  // namespace
 
-Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
-GameObject& RaycastHit2D::gameObject() const { return collider->gameObject(); }
-Transform& RaycastHit2D::transform() const { return collider->transform(); }
+Rigidbody2D* RaycastHit2D::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+GameObject& RaycastHit2D::gameObject() const {
+    return collider->gameObject();
+}
+Transform& RaycastHit2D::transform() const {
+    return collider->transform();
+}
 
 std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
     PhysicsWorld* w = ready();
@@ -125,7 +135,9 @@ std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 point, int layerMask) {
     return out;
 }
 
-Collider2D* Physics2D::overlapPoint(Vec2 point, int layerMask) { return firstOf(overlapPointAll(point, layerMask)); }
+Collider2D* Physics2D::overlapPoint(Vec2 point, int layerMask) {
+    return firstOf(overlapPointAll(point, layerMask));
+}
 
 std::vector<Collider2D*> Physics2D::overlapCircleAll(Vec2 centre, float radius, int layerMask) {
     PhysicsWorld* w = ready();
@@ -156,8 +168,10 @@ Collider2D* Physics2D::overlapBox(Vec2 centre, Vec2 size, float angle, int layer
 }
 
 void Physics2D::ignoreLayerCollision(int a, int b, bool ignore) {
-    if (PhysicsWorld* w = PhysicsWorld::current()) w->setIgnoreLayerCollision(a, b, ignore);
-    else Log::error("Physics2D.ignoreLayerCollision: no physics system is installed");
+    if (PhysicsWorld* w = PhysicsWorld::current())
+        w->setIgnoreLayerCollision(a, b, ignore);
+    else
+        Log::error("Physics2D.ignoreLayerCollision: no physics system is installed");
 }
 
 bool Physics2D::getIgnoreLayerCollision(int a, int b) {
@@ -174,6 +188,8 @@ void Physics2D::setGravity(Vec2 g) {
     if (PhysicsWorld* w = PhysicsWorld::current()) w->setGravity(g);
 }
 
-void Physics2D::syncTransforms() { ready(); }
+void Physics2D::syncTransforms() {
+    ready();
+}
 
 }  // namespace zv

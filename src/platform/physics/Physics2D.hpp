@@ -18,9 +18,9 @@ class Transform;
 struct RaycastHit2D {
     Collider2D* collider = nullptr;  // valid during the current call only
     Vec2 point;
-    Vec2 normal;          // surface normal at the hit; opposite the ray for a start inside
-    float distance = 0;   // world units from the origin
-    float fraction = 0;   // distance / ray length
+    Vec2 normal;         // surface normal at the hit; opposite the ray for a start inside
+    float distance = 0;  // world units from the origin
+    float fraction = 0;  // distance / ray length
     explicit operator bool() const { return collider != nullptr; }
     Rigidbody2D* rigidbody() const;
     GameObject& gameObject() const;

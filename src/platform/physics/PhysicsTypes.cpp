@@ -26,7 +26,9 @@ void registerPhysicsTypes() {
         .property("offset", &Collider2D::offset, &Collider2D::setOffset)
         .property("isTrigger", &Collider2D::isTrigger, &Collider2D::setIsTrigger)
         .property("sharedMaterial", &Collider2D::sharedMaterial, &Collider2D::setSharedMaterial);
-    r.add<BoxCollider2D>("BoxCollider2D").base<Collider2D>().property("size", &BoxCollider2D::size, &BoxCollider2D::setSize);
+    r.add<BoxCollider2D>("BoxCollider2D")
+        .base<Collider2D>()
+        .property("size", &BoxCollider2D::size, &BoxCollider2D::setSize);
     r.add<CircleCollider2D>("CircleCollider2D")
         .base<Collider2D>()
         .property("radius", &CircleCollider2D::radius, &CircleCollider2D::setRadius);

@@ -16,7 +16,9 @@
 namespace zv {
 
 namespace {
-Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 template <class Fn>
 struct QueryFn : b2QueryCallback {
@@ -30,7 +32,9 @@ void queryBox(b2World& w, const b2AABB& box, Fn fn) {
     w.QueryAABB(&q, box);
 }
 
-bool validLayer(int l) { return l >= 0 && l < 32; }
+bool validLayer(int l) {
+    return l >= 0 && l < 32;
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
@@ -98,7 +102,9 @@ Vec2 PhysicsWorld::gravity() const {
     return {g.x, g.y};
 }
 
-void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(b2Vec2(g.x, g.y)); }
+void PhysicsWorld::setGravity(Vec2 g) {
+    world_->SetGravity(b2Vec2(g.x, g.y));
+}
 
 bool PhysicsWorld::layersCollide(int a, int b) const {
     if (!validLayer(a) || !validLayer(b)) return false;
@@ -126,7 +132,9 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return ca && cb && ca != cb && layersCollide(ca->gameObject().layer(), cb->gameObject().layer());
 }
 
-void PhysicsWorld::addCollider(Collider2D& c) { colliders_.push_back(&c); }
+void PhysicsWorld::addCollider(Collider2D& c) {
+    colliders_.push_back(&c);
+}
 
 void PhysicsWorld::removeCollider(Collider2D& c, bool dispatchExits) {
     auto it = std::find(colliders_.begin(), colliders_.end(), &c);
@@ -303,13 +311,19 @@ void PhysicsWorld::deliver(Phase phase, Collider2D& self, Collider2D& other, con
             if (c->destroyRequested()) continue;
             try {
                 if (t.trigger) {
-                    if (phase == Phase::Enter) c->onTriggerEnter2D(other);
-                    else if (phase == Phase::Stay) c->onTriggerStay2D(other);
-                    else c->onTriggerExit2D(other);
+                    if (phase == Phase::Enter)
+                        c->onTriggerEnter2D(other);
+                    else if (phase == Phase::Stay)
+                        c->onTriggerStay2D(other);
+                    else
+                        c->onTriggerExit2D(other);
                 } else {
-                    if (phase == Phase::Enter) c->onCollisionEnter2D(col);
-                    else if (phase == Phase::Stay) c->onCollisionStay2D(col);
-                    else c->onCollisionExit2D(col);
+                    if (phase == Phase::Enter)
+                        c->onCollisionEnter2D(col);
+                    else if (phase == Phase::Stay)
+                        c->onCollisionStay2D(col);
+                    else
+                        c->onCollisionExit2D(col);
                 }
             } catch (const std::exception& ex) {
                 Log::error(std::string("Exception in ") + hook + " on \"" + g->name() + "\": " + ex.what());

@@ -9,7 +9,9 @@ namespace zv {
 namespace {
 using Poly = std::vector<int>;
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool convex(const Poly& p, const std::vector<Vec2>& v) {
     int n = static_cast<int>(p.size());
@@ -62,7 +64,7 @@ bool tryMerge(Poly& a, const Poly& b, const std::vector<Vec2>& v, int maxCorners
             if (a[i] != b[(j + 1) % nb] || a[(i + 1) % na] != b[j]) continue;
             Poly merged;
             for (int k = 0; k < na; ++k) merged.push_back(a[(i + 1 + k) % na]);  // a[i+1] .. a[i]
-            for (int k = 2; k < nb; ++k) merged.push_back(b[(j + k) % nb]);       // b's corners past the edge
+            for (int k = 2; k < nb; ++k) merged.push_back(b[(j + k) % nb]);      // b's corners past the edge
             if (!convex(merged, v)) return false;
             a = std::move(merged);
             return true;

@@ -12,12 +12,17 @@ namespace zv {
 namespace {
 b2BodyType toB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
-float zAngleDeg(const Transform& t) { return t.eulerAngles().z; }
+float zAngleDeg(const Transform& t) {
+    return t.eulerAngles().z;
+}
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -104,8 +109,10 @@ void Rigidbody2D::addForce(Vec2 f, ForceMode2D mode) {
         (mode == ForceMode2D::Force ? pendingForce_ : pendingImpulse_) += f;
         return;
     }
-    if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
-    else body_->ApplyLinearImpulseToCenter(b2Vec2(f.x, f.y), true);
+    if (mode == ForceMode2D::Force)
+        body_->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
+    else
+        body_->ApplyLinearImpulseToCenter(b2Vec2(f.x, f.y), true);
 }
 
 void Rigidbody2D::setSimulated(bool on) {
@@ -123,7 +130,8 @@ void Rigidbody2D::setFixedRotation(bool on) {
 
 void Rigidbody2D::setMass(float m) {
     if (!(m > 0)) {
-        Log::error("Rigidbody2D on \"" + gameObject().name() + "\": mass must be above 0, kept " + std::to_string(mass_));
+        Log::error("Rigidbody2D on \"" + gameObject().name() + "\": mass must be above 0, kept " +
+                   std::to_string(mass_));
         return;
     }
     mass_ = m;
@@ -175,8 +183,10 @@ void Rigidbody2D::applyMass() {
     body_->ResetMassData();
     b2MassData md;
     body_->GetMassData(&md);
-    if (md.mass > 0) md.I *= mass_ / md.mass;
-    else md.I = 0;
+    if (md.mass > 0)
+        md.I *= mass_ / md.mass;
+    else
+        md.I = 0;
     md.mass = mass_;
     body_->SetMassData(&md);
 }
@@ -188,10 +198,14 @@ void FieldTraits<RigidbodyType2D>::read(RigidbodyType2D& v, const Json& j, LoadC
     }
     if (j.is_string()) {
         std::string s = j.get<std::string>();
-        if (s == "Dynamic") v = RigidbodyType2D::Dynamic;
-        else if (s == "Kinematic") v = RigidbodyType2D::Kinematic;
-        else if (s == "Static") v = RigidbodyType2D::Static;
-        else ctx.error("unknown body type \"" + s + "\" (Dynamic, Kinematic or Static)");
+        if (s == "Dynamic")
+            v = RigidbodyType2D::Dynamic;
+        else if (s == "Kinematic")
+            v = RigidbodyType2D::Kinematic;
+        else if (s == "Static")
+            v = RigidbodyType2D::Static;
+        else
+            ctx.error("unknown body type \"" + s + "\" (Dynamic, Kinematic or Static)");
         return;
     }
     ctx.error("expected a body type: \"Dynamic\", \"Kinematic\", \"Static\" or 0..2");
@@ -199,9 +213,12 @@ void FieldTraits<RigidbodyType2D>::read(RigidbodyType2D& v, const Json& j, LoadC
 
 Json FieldTraits<RigidbodyType2D>::write(RigidbodyType2D v) {
     switch (v) {
-        case RigidbodyType2D::Kinematic: return "Kinematic";
-        case RigidbodyType2D::Static: return "Static";
-        default: return "Dynamic";
+        case RigidbodyType2D::Kinematic:
+            return "Kinematic";
+        case RigidbodyType2D::Static:
+            return "Static";
+        default:
+            return "Dynamic";
     }
 }
 

@@ -5,8 +5,7 @@
 #include "platform/render/Screen.hpp"
 
 namespace zv {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 Camera* Camera::main() {
     const auto& all = LiveInstances<Camera>::list().entries();
@@ -15,19 +14,31 @@ Camera* Camera::main() {
     return all.empty() ? nullptr : all.front().item;
 }
 
-const ActiveList<Camera>& Camera::active() { return LiveInstances<Camera>::list(); }
+const ActiveList<Camera>& Camera::active() {
+    return LiveInstances<Camera>::list();
+}
 
-Camera::~Camera() { LiveInstances<Camera>::leave(this); }
+Camera::~Camera() {
+    LiveInstances<Camera>::leave(this);
+}
 
-void Camera::onEnable() { LiveInstances<Camera>::join(this); }
-void Camera::onDisable() { LiveInstances<Camera>::leave(this); }
+void Camera::onEnable() {
+    LiveInstances<Camera>::join(this);
+}
+void Camera::onDisable() {
+    LiveInstances<Camera>::leave(this);
+}
 
 Rect Camera::pixelRect() const {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     Rect p = pixelRect();
@@ -57,7 +68,11 @@ Vec3 Camera::viewportToScreenPoint(Vec3 v) const {
     return {p.x + v.x * p.width, p.y + v.y * p.height, v.z};
 }
 
-Vec3 Camera::worldToScreenPoint(Vec3 world) const { return viewportToScreenPoint(worldToViewportPoint(world)); }
-Vec3 Camera::screenToWorldPoint(Vec3 screen) const { return viewportToWorldPoint(screenToViewportPoint(screen)); }
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    return viewportToScreenPoint(worldToViewportPoint(world));
+}
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
+    return viewportToWorldPoint(screenToViewportPoint(screen));
+}
 
 }  // namespace zv

@@ -5,12 +5,20 @@
 #include "platform/render/Texture.hpp"
 
 namespace zv {
-const ActiveList<Light2D>& Light2D::active() { return LiveInstances<Light2D>::list(); }
+const ActiveList<Light2D>& Light2D::active() {
+    return LiveInstances<Light2D>::list();
+}
 
-Light2D::~Light2D() { LiveInstances<Light2D>::leave(this); }
+Light2D::~Light2D() {
+    LiveInstances<Light2D>::leave(this);
+}
 
-void Light2D::onEnable() { LiveInstances<Light2D>::join(this); }
-void Light2D::onDisable() { LiveInstances<Light2D>::leave(this); }
+void Light2D::onEnable() {
+    LiveInstances<Light2D>::join(this);
+}
+void Light2D::onDisable() {
+    LiveInstances<Light2D>::leave(this);
+}
 
 bool Light2D::glow(DrawItem& out) const {
     if (range <= 0 || intensity <= 0) return false;

@@ -29,14 +29,20 @@ std::shared_ptr<Material> Material::load(const std::filesystem::path& file) {
     auto m = std::make_shared<Material>();
     m->name = file.stem().string();
     if (auto it = j.find("shader"); it != j.end()) {
-        if (*it == "sprite") m->shader = MaterialShader::Sprite;
-        else if (*it == "silhouette") m->shader = MaterialShader::Silhouette;
-        else Log::error(where + ": unknown shader " + it->dump() + "; using \"sprite\"");
+        if (*it == "sprite")
+            m->shader = MaterialShader::Sprite;
+        else if (*it == "silhouette")
+            m->shader = MaterialShader::Silhouette;
+        else
+            Log::error(where + ": unknown shader " + it->dump() + "; using \"sprite\"");
     }
     if (auto it = j.find("blend"); it != j.end()) {
-        if (*it == "alpha") m->blend = BlendMode::Alpha;
-        else if (*it == "additive") m->blend = BlendMode::Additive;
-        else Log::error(where + ": unknown blend " + it->dump() + "; using \"alpha\"");
+        if (*it == "alpha")
+            m->blend = BlendMode::Alpha;
+        else if (*it == "additive")
+            m->blend = BlendMode::Additive;
+        else
+            Log::error(where + ": unknown blend " + it->dump() + "; using \"alpha\"");
     }
     if (auto it = j.find("color"); it != j.end()) {
         LoadContext ctx;
@@ -51,9 +57,8 @@ void registerMaterialLoader() {
     static bool done = false;
     if (done) return;
     done = true;
-    Resources::registerLoader<Material>({".json"}, [](const std::filesystem::path& f, const std::string&) {
-        return Material::load(f);
-    });
+    Resources::registerLoader<Material>(
+        {".json"}, [](const std::filesystem::path& f, const std::string&) { return Material::load(f); });
 }
 
 }  // namespace zv

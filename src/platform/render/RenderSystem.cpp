@@ -45,7 +45,9 @@ struct Projection {
 RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device, RenderBackend backend)
     : device_(std::move(device)), backend_(backend) {}
 
-RenderSystem::~RenderSystem() { Screen::setSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+RenderSystem::~RenderSystem() {
+    Screen::setSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
 
 void RenderSystem::render() {
     quadsDrawn_ = 0;
@@ -56,7 +58,8 @@ void RenderSystem::render() {
 
     std::vector<const Camera*> cameras;
     for (const auto& e : Camera::active().entries()) cameras.push_back(e.item);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     device_->beginFrame();
     for (const Camera* cam : cameras) drawCamera(*cam);
@@ -83,7 +86,8 @@ void RenderSystem::drawCamera(const Camera& cam) {
         float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
         for (int i = 0; i < 4; ++i) {
             const DrawVertex& v = item.v[i];
-            dv[i] = {proj.x(v.position.x), proj.y(v.position.y), v.uv.x, v.uv.y, cam.greyscale ? grey(v.color) : v.color};
+            dv[i] = {proj.x(v.position.x), proj.y(v.position.y), v.uv.x, v.uv.y,
+                     cam.greyscale ? grey(v.color) : v.color};
             minX = std::min(minX, dv[i].x), maxX = std::max(maxX, dv[i].x);
             minY = std::min(minY, dv[i].y), maxY = std::max(maxY, dv[i].y);
         }
@@ -119,8 +123,10 @@ RenderSystem& installRender(Engine& engine, RenderOptions options) {
     SortingLayers::loadSettings();
     std::unique_ptr<RenderDevice> device;
     RenderBackend backend = options.backend;
-    if (backend == RenderBackend::Window) device = SdlRenderDevice::createWindow(options.width, options.height, "Zelvane");
-    else if (backend == RenderBackend::Offscreen) device = SdlRenderDevice::createOffscreen(options.width, options.height);
+    if (backend == RenderBackend::Window)
+        device = SdlRenderDevice::createWindow(options.width, options.height, "Zelvane");
+    else if (backend == RenderBackend::Offscreen)
+        device = SdlRenderDevice::createOffscreen(options.width, options.height);
     if (!device) {
         if (backend != RenderBackend::Null) Log::error("Renderer falls back to drawing nothing");
         backend = RenderBackend::Null;

@@ -5,12 +5,20 @@
 #include "platform/render/SortingLayers.hpp"
 
 namespace zv {
-const ActiveList<Renderer>& Renderer::active() { return LiveInstances<Renderer>::list(); }
+const ActiveList<Renderer>& Renderer::active() {
+    return LiveInstances<Renderer>::list();
+}
 
-Renderer::~Renderer() { LiveInstances<Renderer>::leave(this); }
+Renderer::~Renderer() {
+    LiveInstances<Renderer>::leave(this);
+}
 
-void Renderer::onEnable() { LiveInstances<Renderer>::join(this); }
-void Renderer::onDisable() { LiveInstances<Renderer>::leave(this); }
+void Renderer::onEnable() {
+    LiveInstances<Renderer>::join(this);
+}
+void Renderer::onDisable() {
+    LiveInstances<Renderer>::leave(this);
+}
 
 DrawKey Renderer::key(std::uint64_t serial) const {
     return {SortingLayers::order(sortingLayerName), sortingOrder, serial};

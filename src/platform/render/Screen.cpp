@@ -8,8 +8,12 @@ int gWidth = Screen::kDefaultWidth;
 int gHeight = Screen::kDefaultHeight;
 }  // namespace
 
-int Screen::width() { return gWidth; }
-int Screen::height() { return gHeight; }
+int Screen::width() {
+    return gWidth;
+}
+int Screen::height() {
+    return gHeight;
+}
 
 void Screen::setSize(int width, int height) {
     if (width < 1 || height < 1) {

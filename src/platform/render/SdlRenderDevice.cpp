@@ -14,7 +14,9 @@ namespace {
 // uploads again.
 constexpr int kEvictAfterFrames = 600;
 
-std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+std::uint8_t channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 }  // namespace
 
@@ -102,7 +104,8 @@ bool SdlRenderDevice::copyRectangle(SDL_Texture* t, const Texture& texture, cons
         if (!(v[i].color == v[0].color)) return false;
     // The corners that hold the image's top-left, top-right and bottom-left texels.
     float u0 = v[0].u, u1 = v[0].u, t0 = v[0].v, t1 = v[0].v;
-    for (const auto& p : v) u0 = std::min(u0, p.u), u1 = std::max(u1, p.u), t0 = std::min(t0, p.v), t1 = std::max(t1, p.v);
+    for (const auto& p : v)
+        u0 = std::min(u0, p.u), u1 = std::max(u1, p.u), t0 = std::min(t0, p.v), t1 = std::max(t1, p.v);
     auto corner = [&](float u, float tv) -> const DeviceVertex* {
         for (const auto& p : v)
             if (p.u == u && p.v == tv) return &p;
@@ -112,7 +115,7 @@ bool SdlRenderDevice::copyRectangle(SDL_Texture* t, const Texture& texture, cons
     if (!a || !b || !d) return false;
     const float exX = b->x - a->x, exY = b->y - a->y, eyX = d->x - a->x, eyY = d->y - a->y;
     const float w = std::sqrt(exX * exX + exY * exY), h = std::sqrt(eyX * eyX + eyY * eyY);
-    if (w < 1e-3f || h < 1e-3f) return true;  // seen edge-on: nothing shows
+    if (w < 1e-3f || h < 1e-3f) return true;                             // seen edge-on: nothing shows
     if (std::fabs(exX * eyX + exY * eyY) > 1e-3f * w * h) return false;  // sheared: not a rectangle
     const bool mirrored = exX * eyY - exY * eyX < 0;
     const double angle = std::atan2(-eyX, eyY) * 180.0 / 3.14159265358979323846;
@@ -148,8 +151,10 @@ void SdlRenderDevice::drawQuad(const Texture& texture, TextureVariant variant, B
 }
 
 void SdlRenderDevice::endFrame() {
-    if (window_) SDL_RenderPresent(renderer_);
-    else SDL_RenderFlush(renderer_);
+    if (window_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
     ++frame_;
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (++it->second.framesUnused > kEvictAfterFrames) {

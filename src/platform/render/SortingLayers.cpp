@@ -36,12 +36,16 @@ void SortingLayers::loadSettings() {
     }
     std::vector<std::string> names;
     for (const auto& n : j["layers"])
-        if (n.is_string()) names.push_back(n.get<std::string>());
-        else Log::error(std::string(path) + ".json: a layer name that is not a string is skipped");
+        if (n.is_string())
+            names.push_back(n.get<std::string>());
+        else
+            Log::error(std::string(path) + ".json: a layer name that is not a string is skipped");
     define(std::move(names));
 }
 
-const std::vector<std::string>& SortingLayers::names() { return state().names; }
+const std::vector<std::string>& SortingLayers::names() {
+    return state().names;
+}
 
 int SortingLayers::order(std::string_view name) {
     State& s = state();

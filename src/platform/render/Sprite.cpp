@@ -23,8 +23,7 @@ void clampRect(Sprite& s, const std::string& file) {
     r.y = std::clamp(r.y, 0.0f, h);
     r.width = std::clamp(r.width, 0.0f, w - r.x);
     r.height = std::clamp(r.height, 0.0f, h - r.y);
-    if (!(r == s.rect))
-        Log::error(file + ": sprite \"" + s.name + "\" lies outside its image; clamped");
+    if (!(r == s.rect)) Log::error(file + ": sprite \"" + s.name + "\" lies outside its image; clamped");
     s.rect = r;
 }
 
@@ -80,8 +79,8 @@ std::vector<std::shared_ptr<Sprite>> loadAtlas(const std::filesystem::path& json
         s->texture = tex;
         s->rect = {number(e, "x", 0), number(e, "y", 0), number(e, "w", 0), number(e, "h", 0)};
         s->pixelsPerUnit = ppu > 0 ? ppu : Sprite::kDefaultPixelsPerUnit;
-        if (auto p = e.find("pivot"); p != e.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() &&
-                                      (*p)[1].is_number())
+        if (auto p = e.find("pivot");
+            p != e.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() && (*p)[1].is_number())
             s->pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
         clampRect(*s, where);
         out.push_back(std::move(s));

@@ -26,8 +26,8 @@ public:
 
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;                  // pixels, from the image's top-left
-    Vec2 pivot{0.5f, 0.5f};     // normalised, (0, 0) bottom-left
+    Rect rect;               // pixels, from the image's top-left
+    Vec2 pivot{0.5f, 0.5f};  // normalised, (0, 0) bottom-left
     float pixelsPerUnit = kDefaultPixelsPerUnit;
 
     // Size in world units at scale 1.

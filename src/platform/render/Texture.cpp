@@ -92,8 +92,12 @@ std::shared_ptr<Texture> Texture::glow() {
     return t;
 }
 
-int Texture::width() const { return surfaces_[0]->w; }
-int Texture::height() const { return surfaces_[0]->h; }
+int Texture::width() const {
+    return surfaces_[0]->w;
+}
+int Texture::height() const {
+    return surfaces_[0]->h;
+}
 
 SDL_Surface* Texture::surface(TextureVariant variant) const {
     int i = static_cast<int>(variant);

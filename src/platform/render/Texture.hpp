@@ -43,6 +43,8 @@ private:
 };
 
 // Luminance weights of the grey-scale effect, shared by textures and vertex colours.
-inline float luminance(float r, float g, float b) { return 0.299f * r + 0.587f * g + 0.114f * b; }
+inline float luminance(float r, float g, float b) {
+    return 0.299f * r + 0.587f * g + 0.114f * b;
+}
 
 }  // namespace zv

@@ -32,7 +32,8 @@ std::optional<std::vector<std::uint8_t>> DesCbc::decrypt(const Block& key, const
     des_ctx ctx;
     if (!setKey(ctx, key, error)) return std::nullopt;
     if (cipher.empty() || cipher.size() % blockSize != 0) {
-        if (error) *error = "enciphered data of " + std::to_string(cipher.size()) + " bytes is not a whole number of blocks";
+        if (error)
+            *error = "enciphered data of " + std::to_string(cipher.size()) + " bytes is not a whole number of blocks";
         return std::nullopt;
     }
     std::vector<std::uint8_t> buffer(cipher.size());

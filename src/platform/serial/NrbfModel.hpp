@@ -58,6 +58,8 @@ struct Value {
 };
 
 // Same class and equal members (floats compared as values).
-inline bool Object::operator==(const Object& other) const { return type == other.type && members == other.members; }
+inline bool Object::operator==(const Object& other) const {
+    return type == other.type && members == other.members;
+}
 
 }  // namespace zv::nrbf

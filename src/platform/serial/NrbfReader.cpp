@@ -141,15 +141,19 @@ private:
     const Entry* entry(std::int64_t id, Kind kind) const {
         auto it = ids_.find(static_cast<std::int32_t>(id));
         if (it == ids_.end()) throw DecodeError("reference to missing object " + std::to_string(id));
-        if (it->second.kind != kind) throw DecodeError("reference to object " + std::to_string(id) + " of another kind");
+        if (it->second.kind != kind)
+            throw DecodeError("reference to object " + std::to_string(id) + " of another kind");
         return &it->second;
     }
 
     static BinaryType expectedBinaryType(const MemberSchema& m) {
         switch (m.kind) {
-            case MemberKind::Primitive: return BinaryType::Primitive;
-            case MemberKind::String: return BinaryType::String;
-            default: return BinaryType::Class;
+            case MemberKind::Primitive:
+                return BinaryType::Primitive;
+            case MemberKind::String:
+                return BinaryType::String;
+            default:
+                return BinaryType::Class;
         }
     }
 
@@ -192,7 +196,8 @@ private:
         } else {
             const std::int32_t metadataId = in_.i32();
             auto it = metadata_.find(metadataId);
-            if (it == metadata_.end()) fail("class-with-id record refers to unknown metadata " + std::to_string(metadataId));
+            if (it == metadata_.end())
+                fail("class-with-id record refers to unknown metadata " + std::to_string(metadataId));
             type = it->second;
             if (expected && expected != type) fail("class '" + type->name + "' where '" + expected->name + "' belongs");
         }
@@ -209,7 +214,8 @@ private:
 
     RawValue memberValue(const ClassSchema& owner, const MemberSchema& m) {
         switch (m.kind) {
-            case MemberKind::Primitive: return primitive(m.primitive);
+            case MemberKind::Primitive:
+                return primitive(m.primitive);
             case MemberKind::String: {
                 const std::uint8_t rt = in_.u8();
                 if (rt == static_cast<std::uint8_t>(RecordType::BinaryObjectString)) {
@@ -220,16 +226,21 @@ private:
                     strings_.push_back(std::move(text));
                     return Link{Link::Kind::Inline, static_cast<std::int64_t>(strings_.size() - 1)};
                 }
-                if (rt == static_cast<std::uint8_t>(RecordType::MemberReference)) return Link{Link::Kind::Ref, in_.i32()};
+                if (rt == static_cast<std::uint8_t>(RecordType::MemberReference))
+                    return Link{Link::Kind::Ref, in_.i32()};
                 if (rt == static_cast<std::uint8_t>(RecordType::ObjectNull)) return Link{Link::Kind::Null, 0};
-                fail("record type " + std::to_string(rt) + " for string member '" + m.name + "' of '" + owner.name + "'");
+                fail("record type " + std::to_string(rt) + " for string member '" + m.name + "' of '" + owner.name +
+                     "'");
             }
-            case MemberKind::Struct: return element(*m.type);
+            case MemberKind::Struct:
+                return element(*m.type);
             case MemberKind::StructArray: {
                 const std::uint8_t rt = in_.u8();
-                if (rt == static_cast<std::uint8_t>(RecordType::MemberReference)) return Link{Link::Kind::Ref, in_.i32()};
+                if (rt == static_cast<std::uint8_t>(RecordType::MemberReference))
+                    return Link{Link::Kind::Ref, in_.i32()};
                 if (rt == static_cast<std::uint8_t>(RecordType::ObjectNull)) return Link{Link::Kind::Null, 0};
-                fail("record type " + std::to_string(rt) + " for array member '" + m.name + "' of '" + owner.name + "'");
+                fail("record type " + std::to_string(rt) + " for array member '" + m.name + "' of '" + owner.name +
+                     "'");
             }
         }
         fail("unknown member kind");
@@ -251,9 +262,12 @@ private:
                 if (b > 1) fail("boolean byte " + std::to_string(b));
                 return b == 1;
             }
-            case PrimitiveType::Int32: return in_.i32();
-            case PrimitiveType::Int64: return in_.i64();
-            case PrimitiveType::Single: return in_.f32();
+            case PrimitiveType::Int32:
+                return in_.i32();
+            case PrimitiveType::Int64:
+                return in_.i64();
+            case PrimitiveType::Single:
+                return in_.f32();
             case PrimitiveType::DateTime: {
                 const std::uint64_t raw = in_.u64();
                 DateTime d{static_cast<std::int64_t>(raw & ((1ULL << 62) - 1)), static_cast<std::uint8_t>(raw >> 62)};
@@ -311,13 +325,14 @@ private:
             case MemberKind::String: {
                 if (link.kind == Link::Kind::Null) return Value{String{}};
                 const std::size_t index = link.kind == Link::Kind::Inline ? static_cast<std::size_t>(link.value)
-                                                                           : entry(link.value, Kind::String)->index;
+                                                                          : entry(link.value, Kind::String)->index;
                 const std::string& s = strings_[index];
                 if (s.size() > stringBudget_) throw DecodeError("string references expand beyond any real save");
                 stringBudget_ -= s.size();
                 return Value{String{s}};
             }
-            case MemberKind::Struct: return Value{structValue(link, *m.type)};
+            case MemberKind::Struct:
+                return Value{structValue(link, *m.type)};
             case MemberKind::StructArray: {
                 if (link.kind == Link::Kind::Null) return Value{StructArray{}};
                 RawArray& a = arrays_[entry(link.value, Kind::Array)->index];
@@ -329,14 +344,15 @@ private:
                 for (const Link& e : a.elements) elements.push_back(structValue(e, *m.type));
                 return Value{StructArray{std::move(elements)}};
             }
-            default: throw DecodeError("unknown member kind");
+            default:
+                throw DecodeError("unknown member kind");
         }
     }
 
     Object structValue(const Link& link, const ClassSchema& type) {
         if (++depth_ > maxDepth) throw DecodeError("values nested too deeply");
-        const std::size_t index =
-            link.kind == Link::Kind::Inline ? static_cast<std::size_t>(link.value) : entry(link.value, Kind::Object)->index;
+        const std::size_t index = link.kind == Link::Kind::Inline ? static_cast<std::size_t>(link.value)
+                                                                  : entry(link.value, Kind::Object)->index;
         Object o = buildObject(index, type);
         --depth_;
         return o;

@@ -81,16 +81,22 @@ private:
 
     static BinaryType binaryType(const MemberSchema& m) {
         switch (m.kind) {
-            case MemberKind::Primitive: return BinaryType::Primitive;
-            case MemberKind::String: return BinaryType::String;
-            default: return BinaryType::Class;
+            case MemberKind::Primitive:
+                return BinaryType::Primitive;
+            case MemberKind::String:
+                return BinaryType::String;
+            default:
+                return BinaryType::Class;
         }
     }
 
     void additionalInfo(const MemberSchema& m) {
         switch (m.kind) {
-            case MemberKind::Primitive: out_.u8(static_cast<std::uint8_t>(m.primitive)); break;
-            case MemberKind::String: break;
+            case MemberKind::Primitive:
+                out_.u8(static_cast<std::uint8_t>(m.primitive));
+                break;
+            case MemberKind::String:
+                break;
             case MemberKind::Struct:
                 string(m.type->name);
                 out_.i32(libraryId_);
@@ -110,7 +116,9 @@ private:
 
     void member(const ClassSchema& owner, const MemberSchema& m, const Value& v) {
         switch (m.kind) {
-            case MemberKind::Primitive: primitive(owner, m, v); break;
+            case MemberKind::Primitive:
+                primitive(owner, m, v);
+                break;
             case MemberKind::String: {
                 const auto& s = as<String>(owner, m, v);
                 if (!s) {
@@ -125,7 +133,8 @@ private:
             case MemberKind::Struct: {
                 const auto& o = as<Object>(owner, m, v);
                 if (o.type != m.type)
-                    throw std::invalid_argument("member " + m.name + " of class " + owner.name + " holds another class");
+                    throw std::invalid_argument("member " + m.name + " of class " + owner.name +
+                                                " holds another class");
                 classRecord(o, -(nextId_++));
                 break;
             }
@@ -146,10 +155,18 @@ private:
 
     void primitive(const ClassSchema& owner, const MemberSchema& m, const Value& v) {
         switch (m.primitive) {
-            case PrimitiveType::Boolean: out_.u8(as<bool>(owner, m, v) ? 1 : 0); break;
-            case PrimitiveType::Int32: out_.i32(as<std::int32_t>(owner, m, v)); break;
-            case PrimitiveType::Int64: out_.i64(as<std::int64_t>(owner, m, v)); break;
-            case PrimitiveType::Single: out_.f32(as<float>(owner, m, v)); break;
+            case PrimitiveType::Boolean:
+                out_.u8(as<bool>(owner, m, v) ? 1 : 0);
+                break;
+            case PrimitiveType::Int32:
+                out_.i32(as<std::int32_t>(owner, m, v));
+                break;
+            case PrimitiveType::Int64:
+                out_.i64(as<std::int64_t>(owner, m, v));
+                break;
+            case PrimitiveType::Single:
+                out_.f32(as<float>(owner, m, v));
+                break;
             case PrimitiveType::DateTime: {
                 const auto& d = as<DateTime>(owner, m, v);
                 const std::uint64_t raw = (static_cast<std::uint64_t>(d.ticks) & ((1ULL << 62) - 1)) |

@@ -1,13 +1,13 @@
 #include "platform/services/DeviceInfo.hpp"
 
+#include <pwd.h>
+#include <sys/random.h>
+#include <unistd.h>
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <pwd.h>
 #include <random>
-#include <sys/random.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/core/FileSystem.hpp"
 #include "platform/core/Log.hpp"
@@ -78,7 +78,9 @@ stdfs::path DeviceInfo::dataFolder() const {
     return absoluteOf("zelvane-data");
 }
 
-void DeviceInfo::setDataFolder(const stdfs::path& folder) { override_ = folder; }
+void DeviceInfo::setDataFolder(const stdfs::path& folder) {
+    override_ = folder;
+}
 
 bool DeviceInfo::ensureDataFolder() const {
     const stdfs::path folder = dataFolder();
@@ -166,7 +168,9 @@ std::string DeviceInfo::systemLanguage() const {
     return code;
 }
 
-std::string DeviceInfo::appVersion() { return ZV_VERSION; }
+std::string DeviceInfo::appVersion() {
+    return ZV_VERSION;
+}
 
 std::uint64_t DeviceInfo::systemMemoryMB() {
     long pages = sysconf(_SC_PHYS_PAGES);

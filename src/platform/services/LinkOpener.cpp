@@ -17,15 +17,31 @@ constexpr std::size_t kMaxUrlLength = 2048;
 bool isUrlCharacter(unsigned char c) {
     if (std::isalnum(c)) return true;
     switch (c) {
-        case '-': case '.': case '_': case '~': case ':': case '/': case '?': case '#':
-        case '[': case ']': case '@': case '&': case '+': case ',': case '=': case '%':
+        case '-':
+        case '.':
+        case '_':
+        case '~':
+        case ':':
+        case '/':
+        case '?':
+        case '#':
+        case '[':
+        case ']':
+        case '@':
+        case '&':
+        case '+':
+        case ',':
+        case '=':
+        case '%':
             return true;
         default:
             return false;
     }
 }
 
-bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool isHex(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 std::string lower(std::string_view s) {
     std::string out(s);
@@ -119,6 +135,8 @@ bool LinkOpener::launch(const std::string& target) {
     return true;
 }
 
-void LinkOpener::pump() { spawner_->reapFinished(); }
+void LinkOpener::pump() {
+    spawner_->reapFinished();
+}
 
 }  // namespace zv

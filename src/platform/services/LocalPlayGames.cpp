@@ -19,11 +19,12 @@ const char* const kTag = "Play Games: ";
 
 }  // namespace
 
-LocalPlayGames::LocalPlayGames(PlayGamesSettings settings, std::filesystem::path profileFile,
-                               MainThreadQueue& results)
+LocalPlayGames::LocalPlayGames(PlayGamesSettings settings, std::filesystem::path profileFile, MainThreadQueue& results)
     : settings_(std::move(settings)), profileFile_(std::move(profileFile)), results_(results) {}
 
-void LocalPlayGames::configure() { ensureLoaded(); }
+void LocalPlayGames::configure() {
+    ensureLoaded();
+}
 
 void LocalPlayGames::activate() {
     ensureLoaded();
@@ -57,8 +58,8 @@ void LocalPlayGames::ensureLoaded() const {
     }
     if (auto it = root.find("bestScores"); it != root.end() && it->is_object()) {
         for (const auto& [id, value] : it->items()) {
-            bool fits = value.is_number_integer() &&
-                        !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX);
+            bool fits =
+                value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX);
             if (fits)
                 profile_.bestScores[id] = value.get<std::int64_t>();
             else
@@ -68,9 +69,7 @@ void LocalPlayGames::ensureLoaded() const {
 }
 
 bool LocalPlayGames::saveProfile() const {
-    json root = {{"signedIn", profile_.signedIn},
-                 {"achievements", json::object()},
-                 {"bestScores", json::object()}};
+    json root = {{"signedIn", profile_.signedIn}, {"achievements", json::object()}, {"bestScores", json::object()}};
     for (const auto& [id, p] : profile_.progress) root["achievements"][id] = p;
     for (const auto& [id, s] : profile_.bestScores) root["bestScores"][id] = s;
 
@@ -179,8 +178,12 @@ void LocalPlayGames::requestScreen(PlayGamesScreen screen) {
     screen_ = screen;
 }
 
-void LocalPlayGames::showAchievements() { requestScreen(PlayGamesScreen::Achievements); }
-void LocalPlayGames::showLeaderboards() { requestScreen(PlayGamesScreen::Leaderboards); }
+void LocalPlayGames::showAchievements() {
+    requestScreen(PlayGamesScreen::Achievements);
+}
+void LocalPlayGames::showLeaderboards() {
+    requestScreen(PlayGamesScreen::Leaderboards);
+}
 
 std::vector<AchievementStatus> LocalPlayGames::achievements() const {
     ensureLoaded();

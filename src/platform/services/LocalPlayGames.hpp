@@ -45,8 +45,8 @@ public:
 private:
     struct Profile {
         bool signedIn = false;
-        std::map<std::string, double> progress;           // achievement id -> per cent
-        std::map<std::string, std::int64_t> bestScores;   // leaderboard id -> score
+        std::map<std::string, double> progress;          // achievement id -> per cent
+        std::map<std::string, std::int64_t> bestScores;  // leaderboard id -> score
     };
 
     void ensureLoaded() const;

@@ -90,6 +90,8 @@ void PlayGamesOverlay::onGui() {
                style(18 * unit, TextAnchor::MiddleCenter, kMuted));
 }
 
-void PlayGamesOverlay::onPointerClick(const PointerEventData&) { Services::playGames().closeScreen(); }
+void PlayGamesOverlay::onPointerClick(const PointerEventData&) {
+    Services::playGames().closeScreen();
+}
 
 }  // namespace zv

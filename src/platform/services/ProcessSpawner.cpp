@@ -1,12 +1,12 @@
 #include "platform/services/ProcessSpawner.hpp"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 extern char** environ;
 
@@ -52,7 +52,9 @@ struct SpawnSetup {
 
 }  // namespace
 
-PosixSpawner::~PosixSpawner() { reapFinished(); }
+PosixSpawner::~PosixSpawner() {
+    reapFinished();
+}
 
 bool PosixSpawner::start(const std::vector<std::string>& argv, std::string* error) {
     if (argv.empty() || argv[0].empty()) {

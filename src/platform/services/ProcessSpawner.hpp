@@ -1,7 +1,7 @@
 // Starts outside programs from an argument vector, never through a shell.
 #pragma once
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 namespace zv {

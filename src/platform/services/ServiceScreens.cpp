@@ -39,8 +39,10 @@ void ServiceScreensSystem::match(bool mayHide) {
     GameObject* screen = playGames_.get();
     if (!screen) return;
     const bool wanted = Services::playGames().requestedScreen() != PlayGamesScreen::None;
-    if (wanted && !screen->activeSelf()) screen->setActive(true);
-    else if (!wanted && mayHide && screen->activeSelf()) screen->setActive(false);
+    if (wanted && !screen->activeSelf())
+        screen->setActive(true);
+    else if (!wanted && mayHide && screen->activeSelf())
+        screen->setActive(false);
 }
 
 void ServiceScreensSystem::beginFrame() {
@@ -48,7 +50,9 @@ void ServiceScreensSystem::beginFrame() {
     match(false);
 }
 
-void ServiceScreensSystem::afterLateUpdate() { match(true); }
+void ServiceScreensSystem::afterLateUpdate() {
+    match(true);
+}
 
 ServiceScreensSystem* installServiceScreens(Engine& engine) {
     if (auto* s = engine.system<ServiceScreensSystem>()) return s;

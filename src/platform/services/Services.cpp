@@ -59,7 +59,9 @@ LinkOpener& Services::links() {
     return *s.links;
 }
 
-MainThreadQueue& Services::mainThread() { return state().queue; }
+MainThreadQueue& Services::mainThread() {
+    return state().queue;
+}
 
 void Services::pump(double realSeconds) {
     auto& s = state();
@@ -74,10 +76,18 @@ void Services::setSettingsFile(const std::filesystem::path& file) {
     s.settings.reset();
 }
 
-void Services::replaceDevice(std::unique_ptr<DeviceInfo> device) { state().device = std::move(device); }
-void Services::replacePlayGames(std::unique_ptr<PlayGamesClient> client) { state().playGames = std::move(client); }
-void Services::replaceReview(std::unique_ptr<ReviewService> review) { state().review = std::move(review); }
-void Services::replaceLinks(std::unique_ptr<LinkOpener> links) { state().links = std::move(links); }
+void Services::replaceDevice(std::unique_ptr<DeviceInfo> device) {
+    state().device = std::move(device);
+}
+void Services::replacePlayGames(std::unique_ptr<PlayGamesClient> client) {
+    state().playGames = std::move(client);
+}
+void Services::replaceReview(std::unique_ptr<ReviewService> review) {
+    state().review = std::move(review);
+}
+void Services::replaceLinks(std::unique_ptr<LinkOpener> links) {
+    state().links = std::move(links);
+}
 
 void Services::reset() {
     auto& s = state();

@@ -4,7 +4,9 @@
 
 namespace zv {
 
-void ServicesSystem::beginFrame() { Services::pump(Time::unscaledDeltaTime()); }
+void ServicesSystem::beginFrame() {
+    Services::pump(Time::unscaledDeltaTime());
+}
 
 void installServices(Engine& engine) {
     if (!engine.system<ServicesSystem>()) engine.addSystem(std::make_unique<ServicesSystem>());

@@ -44,7 +44,9 @@ private:
     std::shared_ptr<Texture> texture(const std::filesystem::path& file) {
         if (auto it = textures_.find(file); it != textures_.end()) return it->second;
         auto t = Texture::load(file);
-        if (!t) Log::error(map_.file.string() + ": tileset image " + file.string() + " cannot be read; its tiles draw nothing");
+        if (!t)
+            Log::error(map_.file.string() + ": tileset image " + file.string() +
+                       " cannot be read; its tiles draw nothing");
         textures_[file] = t;
         return t;
     }

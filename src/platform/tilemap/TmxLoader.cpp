@@ -22,7 +22,9 @@ struct MapError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 std::string_view trimmed(std::string_view s) {
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -86,7 +88,9 @@ std::uint32_t gidAttribute(const pugi::xml_node& node, const char* name) {
     return value;
 }
 
-bool visibleAttribute(const pugi::xml_node& node) { return intAttribute(node, "visible", 1) != 0; }
+bool visibleAttribute(const pugi::xml_node& node) {
+    return intAttribute(node, "visible", 1) != 0;
+}
 
 std::string typeAttribute(const pugi::xml_node& node) {
     // Tiled 1.9 renamed "type" to "class".
@@ -201,8 +205,7 @@ pugi::xml_document parseXml(const stdfs::path& file) {
     if (!text) throw MapError("cannot be read: " + error);
     pugi::xml_document doc;
     const pugi::xml_parse_result result = doc.load_buffer(text->data(), text->size());
-    if (!result)
-        throw MapError("malformed XML at byte " + std::to_string(result.offset) + ": " + result.description());
+    if (!result) throw MapError("malformed XML at byte " + std::to_string(result.offset) + ": " + result.description());
     return doc;
 }
 
@@ -261,9 +264,12 @@ private:
     void readLayers(const pugi::xml_node& parent, TmxMap& map) {
         for (const pugi::xml_node& child : parent.children()) {
             const std::string_view kind = child.name();
-            if (kind == "layer") map.tileLayers.push_back(readTileLayer(child, map));
-            else if (kind == "objectgroup") map.objectGroups.push_back(readObjectGroup(child, map));
-            else if (kind == "group") readLayers(child, map);
+            if (kind == "layer")
+                map.tileLayers.push_back(readTileLayer(child, map));
+            else if (kind == "objectgroup")
+                map.objectGroups.push_back(readObjectGroup(child, map));
+            else if (kind == "group")
+                readLayers(child, map);
         }
     }
 
@@ -420,8 +426,7 @@ TmxLoader::TmxLoader(std::filesystem::path root) : root_(std::move(root)) {}
 std::optional<TmxMap> TmxLoader::load(const std::filesystem::path& map) const {
     const stdfs::path file = (map.is_absolute() ? map : root_ / map).lexically_normal();
     try {
-        if (!fs::isInside(root_, file))
-            throw MapError("lies outside the maps folder " + root_.string());
+        if (!fs::isInside(root_, file)) throw MapError("lies outside the maps folder " + root_.string());
         return MapReader(root_, file).read();
     } catch (const std::exception& e) {
         Log::error("Tiled map " + file.string() + ": " + e.what());

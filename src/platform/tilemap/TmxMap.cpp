@@ -1,6 +1,5 @@
 #include "platform/tilemap/TmxMap.hpp"
 
-
 namespace zv {
 
 const TmxProperty* TmxProperties::find(std::string_view name) const {

@@ -31,10 +31,10 @@ struct TmxProperty {
     // The value exactly as written (for Class: the class's name). Every type keeps it, so callers that
     // want texts (the game's tile data) read this.
     std::string text;
-    long long intValue = 0;       // Int; Object: the referenced object's id (0 = none)
-    double floatValue = 0;        // Float (also set for Int)
-    bool boolValue = false;       // Bool
-    TmxColor color;               // Color: "#AARRGGBB" or "#RRGGBB"; an empty value is all zero
+    long long intValue = 0;            // Int; Object: the referenced object's id (0 = none)
+    double floatValue = 0;             // Float (also set for Int)
+    bool boolValue = false;            // Bool
+    TmxColor color;                    // Color: "#AARRGGBB" or "#RRGGBB"; an empty value is all zero
     std::vector<TmxProperty> members;  // Class: its member properties
 };
 
@@ -61,7 +61,7 @@ struct TmxTile {
     std::uint32_t id = 0;  // local to its tileset
     std::string type;      // "type" or, from Tiled 1.9, "class"
     TmxProperties properties;
-    std::string image;     // image-collection tilesets: the tile's own image, relative to the tileset file
+    std::string image;  // image-collection tilesets: the tile's own image, relative to the tileset file
     int imageWidth = 0, imageHeight = 0;
 };
 
@@ -70,7 +70,7 @@ struct TmxTileset {
     std::string name;
     std::string source;  // the external .tsx as written in the map, relative to it; empty when embedded
     int tileWidth = 0, tileHeight = 0, tileCount = 0, columns = 0, spacing = 0, margin = 0;
-    std::string image;   // relative to the file that declares the tileset
+    std::string image;  // relative to the file that declares the tileset
     int imageWidth = 0, imageHeight = 0;
     TmxProperties properties;
     std::vector<TmxTile> tiles;  // only the tiles the file describes (with a type, properties or image)
@@ -122,9 +122,9 @@ struct TmxMap {
     int width = 0, height = 0;          // tiles
     int tileWidth = 0, tileHeight = 0;  // pixels
     TmxProperties properties;
-    std::vector<TmxTileset> tilesets;   // by ascending firstGid
-    std::vector<TmxTileLayer> tileLayers;       // in file order, group layers flattened
-    std::vector<TmxObjectGroup> objectGroups;   // in file order, group layers flattened
+    std::vector<TmxTileset> tilesets;          // by ascending firstGid
+    std::vector<TmxTileLayer> tileLayers;      // in file order, group layers flattened
+    std::vector<TmxObjectGroup> objectGroups;  // in file order, group layers flattened
 
     // First layer of that name, or nullptr.
     const TmxObjectGroup* objectGroup(std::string_view name) const;

@@ -17,7 +17,9 @@ Vec3 curveDerivative(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float u) {
     return 0.5f * ((-1 * a + 3 * b - 3 * c + d) * (3 * u * u) + (2 * a - 5 * b + 4 * c - d) * (2 * u) + (c - a));
 }
 
-bool isClosed(const std::vector<Vec3>& nodes) { return nodes.size() >= 3 && nodes.front() == nodes.back(); }
+bool isClosed(const std::vector<Vec3>& nodes) {
+    return nodes.size() >= 3 && nodes.front() == nodes.back();
+}
 
 // Node i of the extended list: index -1 and n are the phantom ends that shape the first and last segment.
 Vec3 control(const std::vector<Vec3>& nodes, bool closed, int i) {

@@ -9,7 +9,6 @@
 #pragma once
 #include <vector>
 
-
 #include "platform/core/Math.hpp"
 
 namespace zv {

@@ -12,11 +12,16 @@ float applyEase(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     constexpr float pi = std::numbers::pi_v<float>;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = 1 - t;
             return 1 - u * u * u;
@@ -25,9 +30,12 @@ float applyEase(Ease ease, float t) {
             const float u = 1 - t;
             return t < 0.5f ? 4 * t * t * t : 1 - 4 * u * u * u;
         }
-        case Ease::InSine: return 1 - std::cos(t * pi / 2);
-        case Ease::OutSine: return std::sin(t * pi / 2);
-        case Ease::InOutSine: return (1 - std::cos(t * pi)) / 2;
+        case Ease::InSine:
+            return 1 - std::cos(t * pi / 2);
+        case Ease::OutSine:
+            return std::sin(t * pi / 2);
+        case Ease::InOutSine:
+            return (1 - std::cos(t * pi)) / 2;
     }
     return t;
 }

@@ -4,8 +4,7 @@
 
 namespace zv {
 
-PathFollow::PathFollow(CatmullRom path, PathFollowSettings settings)
-    : path_(std::move(path)), settings_(settings) {
+PathFollow::PathFollow(CatmullRom path, PathFollowSettings settings) : path_(std::move(path)), settings_(settings) {
     duration_ = settings_.speed > 0 ? path_.length() / settings_.speed : std::max(settings_.duration, 0.0f);
 }
 

@@ -11,9 +11,13 @@ PathRegistry& slot() {
 }
 }  // namespace
 
-PathRegistry& PathRegistry::instance() { return slot(); }
+PathRegistry& PathRegistry::instance() {
+    return slot();
+}
 
-void PathRegistry::resetInstance() { slot().clear(); }
+void PathRegistry::resetInstance() {
+    slot().clear();
+}
 
 void PathRegistry::add(TweenPath& path) {
     std::erase_if(paths_, [](const Ref<TweenPath>& p) { return !p; });
@@ -36,7 +40,8 @@ std::optional<std::vector<Vec3>> PathRegistry::nodes(std::string_view name) cons
 }
 
 std::size_t PathRegistry::size() const {
-    return static_cast<std::size_t>(std::count_if(paths_.begin(), paths_.end(), [](const Ref<TweenPath>& p) { return bool(p); }));
+    return static_cast<std::size_t>(
+        std::count_if(paths_.begin(), paths_.end(), [](const Ref<TweenPath>& p) { return bool(p); }));
 }
 
 }  // namespace zv

@@ -8,14 +8,18 @@
 namespace zv {
 
 namespace {
-void logMissing(std::string_view name) { Log::error("Path not found: " + std::string(name)); }
+void logMissing(std::string_view name) {
+    Log::error("Path not found: " + std::string(name));
+}
 }  // namespace
 
 std::optional<std::vector<Vec3>> Tween::pathNodes(std::string_view name) {
     return PathRegistry::instance().nodes(name);
 }
 
-Vec3 Tween::pointOnPath(const std::vector<Vec3>& nodes, float t) { return CatmullRom::evaluate(nodes, t); }
+Vec3 Tween::pointOnPath(const std::vector<Vec3>& nodes, float t) {
+    return CatmullRom::evaluate(nodes, t);
+}
 
 std::optional<Vec3> Tween::pointOnPath(std::string_view name, float t) {
     const TweenPath* path = PathRegistry::instance().find(name);
@@ -44,7 +48,9 @@ bool Tween::moveAlongPath(GameObject& go, std::vector<Vec3> nodes, PathMoveOptio
     return true;
 }
 
-void Tween::moveUpdate(GameObject& go, Vec3 target, float time) { runner(go).dampedStep(target, time); }
+void Tween::moveUpdate(GameObject& go, Vec3 target, float time) {
+    runner(go).dampedStep(target, time);
+}
 
 void Tween::stop(GameObject& go) {
     if (auto* r = go.getComponent<TweenRunner>()) r->stop();

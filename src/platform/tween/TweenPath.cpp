@@ -18,6 +18,8 @@ void TweenPath::onEnable() {
     PathRegistry::instance().add(*this);
 }
 
-void TweenPath::onDisable() { PathRegistry::instance().remove(*this); }
+void TweenPath::onDisable() {
+    PathRegistry::instance().remove(*this);
+}
 
 }  // namespace zv

@@ -8,10 +8,18 @@
 #include "platform/ui/RectTransform.hpp"
 
 namespace zv {
-const ActiveList<Canvas>& Canvas::active() { return LiveInstances<Canvas>::list(); }
-Canvas::~Canvas() { LiveInstances<Canvas>::leave(this); }
-void Canvas::onEnable() { LiveInstances<Canvas>::join(this); }
-void Canvas::onDisable() { LiveInstances<Canvas>::leave(this); }
+const ActiveList<Canvas>& Canvas::active() {
+    return LiveInstances<Canvas>::list();
+}
+Canvas::~Canvas() {
+    LiveInstances<Canvas>::leave(this);
+}
+void Canvas::onEnable() {
+    LiveInstances<Canvas>::join(this);
+}
+void Canvas::onDisable() {
+    LiveInstances<Canvas>::leave(this);
+}
 
 float Canvas::scaleFactor() const {
     if (isWorldSpace()) return 1;
@@ -28,7 +36,9 @@ Canvas* Canvas::rootCanvas() {
     return root;
 }
 
-bool Canvas::isRootCanvas() const { return const_cast<Canvas*>(this)->rootCanvas() == this; }
+bool Canvas::isRootCanvas() const {
+    return const_cast<Canvas*>(this)->rootCanvas() == this;
+}
 
 void Canvas::updateRoot() {
     auto* rt = getComponent<RectTransform>();

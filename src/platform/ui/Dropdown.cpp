@@ -44,8 +44,10 @@ void Dropdown::onDisable() {
 
 void Dropdown::onPointerClick(const PointerEventData&) {
     if (!live()) return;
-    if (isExpanded()) hide();
-    else show();
+    if (isExpanded())
+        hide();
+    else
+        show();
 }
 
 void Dropdown::hide() {

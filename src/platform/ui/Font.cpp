@@ -18,7 +18,9 @@ bool ttfReady() {
     return ready;
 }
 
-int clampSize(int size) { return std::clamp(size, 1, 500); }
+int clampSize(int size) {
+    return std::clamp(size, 1, 500);
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ TTF_Font* Font::face(int size, bool bold, bool italic) {
     auto it = faces_.find(key);
     if (it != faces_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont((ownBold ? bold_ : regular_).string().c_str(), size);
-    if (!f) Log::error("Font cannot be opened at size " + std::to_string(size) + ": " + name_ + ": " + TTF_GetError());
+    if (!f)
+        Log::error("Font cannot be opened at size " + std::to_string(size) + ": " + name_ + ": " + TTF_GetError());
     else {
         int style = TTF_STYLE_NORMAL;
         if (bold && !ownBold) style |= TTF_STYLE_BOLD;

@@ -22,7 +22,9 @@ void UiMesh::addRect(const Rect& r, Color c, std::shared_ptr<Texture> texture, R
     quads.push_back(std::move(q));
 }
 
-RectTransform* Graphic::rectTransform() const { return getComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return getComponent<RectTransform>();
+}
 
 void Graphic::collect(UiMesh& out) {
     UiMesh own;

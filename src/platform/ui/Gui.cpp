@@ -35,6 +35,8 @@ const std::vector<Gui::Command>& Gui::endPass() {
     return state().commands;
 }
 
-bool Gui::inPass() { return state().open; }
+bool Gui::inPass() {
+    return state().open;
+}
 
 }  // namespace zv

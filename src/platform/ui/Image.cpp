@@ -1,9 +1,9 @@
 #include "platform/ui/Image.hpp"
 
-#include "platform/core/GameObject.hpp"
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "platform/core/GameObject.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/RectTransform.hpp"
 
@@ -23,7 +23,9 @@ Vec2 edgePoint(const Rect& r, float angle) {
 
 }  // namespace
 
-void Image::setFillAmount(float v) { fillAmount_ = std::isnan(v) ? 0 : std::clamp(v, 0.f, 1.f); }
+void Image::setFillAmount(float v) {
+    fillAmount_ = std::isnan(v) ? 0 : std::clamp(v, 0.f, 1.f);
+}
 
 void Image::fill(UiMesh& out) {
     const RectTransform* rt = rectTransform();
@@ -38,8 +40,10 @@ void Image::fill(UiMesh& out) {
         if (preserveAspect && sprite->rect.height > 0 && r.height > 0) {
             const float aspect = sprite->rect.width / sprite->rect.height;
             const Vec2 c = r.center();
-            if (r.width / r.height > aspect) r = {c.x - r.height * aspect / 2, r.y, r.height * aspect, r.height};
-            else r = {r.x, c.y - r.width / aspect / 2, r.width, r.width / aspect};
+            if (r.width / r.height > aspect)
+                r = {c.x - r.height * aspect / 2, r.y, r.height * aspect, r.height};
+            else
+                r = {r.x, c.y - r.width / aspect / 2, r.width, r.width / aspect};
         }
     }
     if (type != ImageType::Filled || fillAmount_ >= 1) {
@@ -50,12 +54,16 @@ void Image::fill(UiMesh& out) {
     const float f = fillAmount_;
     if (fillMethod == FillMethod::Horizontal) {
         const float w = r.width * f, du = (uv.width - uv.x) * f;
-        if (fillOrigin == 1) out.addRect({r.xMax() - w, r.y, w, r.height}, color, tex, {uv.width - du, uv.y, uv.width, uv.height});
-        else out.addRect({r.x, r.y, w, r.height}, color, tex, {uv.x, uv.y, uv.x + du, uv.height});
+        if (fillOrigin == 1)
+            out.addRect({r.xMax() - w, r.y, w, r.height}, color, tex, {uv.width - du, uv.y, uv.width, uv.height});
+        else
+            out.addRect({r.x, r.y, w, r.height}, color, tex, {uv.x, uv.y, uv.x + du, uv.height});
     } else if (fillMethod == FillMethod::Vertical) {
         const float h = r.height * f, dv = (uv.height - uv.y) * f;
-        if (fillOrigin == 1) out.addRect({r.x, r.yMax() - h, r.width, h}, color, tex, {uv.x, uv.y, uv.width, uv.y + dv});
-        else out.addRect({r.x, r.y, r.width, h}, color, tex, {uv.x, uv.height - dv, uv.width, uv.height});
+        if (fillOrigin == 1)
+            out.addRect({r.x, r.yMax() - h, r.width, h}, color, tex, {uv.x, uv.y, uv.width, uv.y + dv});
+        else
+            out.addRect({r.x, r.y, r.width, h}, color, tex, {uv.x, uv.height - dv, uv.width, uv.height});
     } else {
         fillRadial(out, r, uv);
     }

@@ -66,6 +66,8 @@ void RectTransform::applyLayout() {
     writtenValid_ = true;
 }
 
-Vec3 RectTransform::toWorld(Vec2 local) const { return transform().transformPoint({local.x, local.y, 0}); }
+Vec3 RectTransform::toWorld(Vec2 local) const {
+    return transform().transformPoint({local.x, local.y, 0});
+}
 
 }  // namespace zv

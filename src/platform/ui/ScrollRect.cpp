@@ -1,7 +1,7 @@
 #include "platform/ui/ScrollRect.hpp"
 
-#include "platform/core/GameObject.hpp"
 #include <algorithm>
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Scrollbar.hpp"
@@ -62,7 +62,8 @@ void ScrollRect::moveContent(Vec2 delta) {
     if (delta == Vec2{}) return;
     const Vec3 w0 = v->transform().transformPoint({0, 0, 0}), w1 = v->transform().transformPoint({delta.x, delta.y, 0});
     const Transform* parent = c->transform().parent();
-    const Vec3 l0 = parent ? parent->inverseTransformPoint(w0) : w0, l1 = parent ? parent->inverseTransformPoint(w1) : w1;
+    const Vec3 l0 = parent ? parent->inverseTransformPoint(w0) : w0,
+               l1 = parent ? parent->inverseTransformPoint(w1) : w1;
     c->setAnchoredPosition(c->anchoredPosition() + (l1 - l0).xy());
     changed();
 }

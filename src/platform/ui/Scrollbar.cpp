@@ -1,15 +1,17 @@
 #include "platform/ui/Scrollbar.hpp"
 
-#include "platform/core/GameObject.hpp"
 #include <algorithm>
 #include <cmath>
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/SliderTrack.hpp"
 
 namespace zv {
 namespace {
 // NaN counts as 0.
-float clamp01(float v) { return std::isnan(v) ? 0 : std::clamp(v, 0.f, 1.f); }
+float clamp01(float v) {
+    return std::isnan(v) ? 0 : std::clamp(v, 0.f, 1.f);
+}
 }  // namespace
 
 void Scrollbar::setValueWithoutNotify(float v) {
@@ -38,7 +40,9 @@ void Scrollbar::onPointerDown(const PointerEventData& e) {
     moveTo(e);
 }
 
-void Scrollbar::onDrag(const PointerEventData& e) { moveTo(e); }
+void Scrollbar::onDrag(const PointerEventData& e) {
+    moveTo(e);
+}
 
 void Scrollbar::moveTo(const PointerEventData& e) {
     if (!live()) return;

@@ -19,10 +19,14 @@ void Selectable::setInteractable(bool on) {
 void Selectable::applyTint() {
     Graphic* g = tintTarget();
     if (!g) return;
-    if (!interactable_) g->setTint(disabledColor);
-    else if (pressed_) g->setTint(pressedColor);
-    else if (hovered_) g->setTint(highlightedColor);
-    else g->setTint(normalColor);
+    if (!interactable_)
+        g->setTint(disabledColor);
+    else if (pressed_)
+        g->setTint(pressedColor);
+    else if (hovered_)
+        g->setTint(highlightedColor);
+    else
+        g->setTint(normalColor);
 }
 
 void Selectable::onPointerEnter(const PointerEventData&) {
@@ -45,7 +49,9 @@ void Selectable::onPointerUp(const PointerEventData&) {
     applyTint();
 }
 
-void Selectable::onEnable() { applyTint(); }
+void Selectable::onEnable() {
+    applyTint();
+}
 
 void Selectable::onDisable() {
     hovered_ = pressed_ = false;

@@ -20,6 +20,8 @@ void Shadow::addCopies(UiMesh& mesh, std::size_t count, const std::vector<Vec2>&
     mesh.quads.insert(mesh.quads.begin(), copies.begin(), copies.end());
 }
 
-void Shadow::apply(UiMesh& mesh, std::size_t count) const { addCopies(mesh, count, {effectDistance}); }
+void Shadow::apply(UiMesh& mesh, std::size_t count) const {
+    addCopies(mesh, count, {effectDistance});
+}
 
 }  // namespace zv

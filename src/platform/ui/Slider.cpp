@@ -1,8 +1,8 @@
 #include "platform/ui/Slider.hpp"
 
-#include "platform/core/GameObject.hpp"
 #include <algorithm>
 #include <cmath>
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/SliderTrack.hpp"
 
@@ -31,7 +31,9 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - minValue) / (maxValue - minValue), 0.f, 1.f);
 }
 
-void Slider::setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * std::clamp(t, 0.f, 1.f)); }
+void Slider::setNormalizedValue(float t) {
+    setValue(minValue + (maxValue - minValue) * std::clamp(t, 0.f, 1.f));
+}
 
 void Slider::onEnable() {
     Selectable::onEnable();
@@ -43,7 +45,9 @@ void Slider::onPointerDown(const PointerEventData& e) {
     moveTo(e);
 }
 
-void Slider::onDrag(const PointerEventData& e) { moveTo(e); }
+void Slider::onDrag(const PointerEventData& e) {
+    moveTo(e);
+}
 
 void Slider::moveTo(const PointerEventData& e) {
     if (!live()) return;

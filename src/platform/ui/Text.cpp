@@ -1,7 +1,7 @@
 #include "platform/ui/Text.hpp"
 
-#include "platform/core/GameObject.hpp"
 #include <cmath>
+#include "platform/core/GameObject.hpp"
 #include "platform/ui/Font.hpp"
 #include "platform/ui/RectTransform.hpp"
 
@@ -55,7 +55,8 @@ void Text::fill(UiMesh& out) {
     for (const LaidGlyph& g : l.glyphs) {
         const GlyphPicture& pic = font->picture(g.cp, raster, g.bold, g.italic);
         if (!pic.texture) continue;
-        const float w = static_cast<float>(pic.width) * unitsPerPixel, h = static_cast<float>(pic.height) * unitsPerPixel;
+        const float w = static_cast<float>(pic.width) * unitsPerPixel,
+                    h = static_cast<float>(pic.height) * unitsPerPixel;
         Color c = g.tagColor ? Color{g.color.r, g.color.g, g.color.b, g.color.a * color.a} : color;
         out.addRect({g.topLeft.x, g.topLeft.y - h, w, h}, c, pic.texture);
     }

@@ -26,8 +26,10 @@ bool hexColor(const std::u32string& s, std::size_t from, std::size_t count, Colo
         int n = 0;
         for (std::size_t k = 0; k < 2; ++k) {
             char32_t c = s[from + i * 2 + k];
-            int d = (c >= '0' && c <= '9') ? int(c - '0') : (c >= 'a' && c <= 'f') ? int(c - 'a' + 10)
-                    : (c >= 'A' && c <= 'F') ? int(c - 'A' + 10) : -1;
+            int d = (c >= '0' && c <= '9')   ? int(c - '0')
+                    : (c >= 'a' && c <= 'f') ? int(c - 'a' + 10)
+                    : (c >= 'A' && c <= 'F') ? int(c - 'A' + 10)
+                                             : -1;
             if (d < 0) return false;
             n = n * 16 + d;
         }
@@ -53,11 +55,16 @@ std::vector<Item> parse(const std::u32string& s, const TextSettings& st) {
     for (std::size_t i = 0; i < s.size();) {
         std::size_t len = 0;
         if (st.richText && s[i] == U'<') {
-            if (startsWith(s, i, U"<b>")) ++bold, len = 3;
-            else if (startsWith(s, i, U"</b>") && bold > 0) --bold, len = 4;
-            else if (startsWith(s, i, U"<i>")) ++italic, len = 3;
-            else if (startsWith(s, i, U"</i>") && italic > 0) --italic, len = 4;
-            else if (startsWith(s, i, U"</color>") && colors.size() > 1) colors.pop_back(), len = 8;
+            if (startsWith(s, i, U"<b>"))
+                ++bold, len = 3;
+            else if (startsWith(s, i, U"</b>") && bold > 0)
+                --bold, len = 4;
+            else if (startsWith(s, i, U"<i>"))
+                ++italic, len = 3;
+            else if (startsWith(s, i, U"</i>") && italic > 0)
+                --italic, len = 4;
+            else if (startsWith(s, i, U"</color>") && colors.size() > 1)
+                colors.pop_back(), len = 8;
             else if (startsWith(s, i, U"<color=#")) {
                 for (std::size_t digits : {6u, 8u}) {
                     Color c;
@@ -158,8 +165,10 @@ std::u32string decodeUtf8(const std::string& text) {
         bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < n;
         char32_t cp = ok ? (extra == 0 ? c : (c & (0x3F >> extra))) : 0;
         for (int k = 1; ok && k <= extra; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (s[i + k] & 0x3F);
+            if ((s[i + k] & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (s[i + k] & 0x3F);
         }
         if (!ok) {
             out.push_back(U'\uFFFD');
@@ -195,7 +204,8 @@ TextLayout layoutText(const std::string& text, const TextSettings& st, const Rec
 
     std::size_t shown = pass.lines.size();
     if (st.verticalOverflow == VerticalWrapMode::Truncate)
-        shown = std::min(shown, static_cast<std::size_t>(std::floor((rect.height + 0.01f) / std::max(pass.lineHeight, 1e-4f))));
+        shown = std::min(
+            shown, static_cast<std::size_t>(std::floor((rect.height + 0.01f) / std::max(pass.lineHeight, 1e-4f))));
     const float blockH = pass.lineHeight * static_cast<float>(shown);
     const int a = static_cast<int>(st.alignment);
     const int column = a % 3, row = a / 3;
@@ -215,8 +225,10 @@ TextLayout layoutText(const std::string& text, const TextSettings& st, const Rec
             const Item& it = items[i];
             if (!it.tag && it.cp != U'\n' && it.cp != U' ') {
                 float k = (i > line.first && pass.advance[i] > 0)
-                              ? pass.advance[i] - font.glyph(it.cp, pass.size, it.bold, it.italic).advance : 0;
-                out.glyphs.push_back({it.cp, {pen + k, lineTop}, pass.advance[i], it.bold, it.italic, it.tagColor, it.color});
+                              ? pass.advance[i] - font.glyph(it.cp, pass.size, it.bold, it.italic).advance
+                              : 0;
+                out.glyphs.push_back(
+                    {it.cp, {pen + k, lineTop}, pass.advance[i], it.bold, it.italic, it.tagColor, it.color});
             }
             if (it.cp != U'\n' || it.tag) pen += pass.advance[i];
         }

@@ -15,7 +15,17 @@ namespace zv {
 
 class Font;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -49,12 +59,12 @@ struct LineInfo {
 };
 
 struct TextLayout {
-    int fontSize = 0;                 // the size used (best fit's pick)
-    std::vector<Vec2> cursors;        // characters + 1 entries: top-left of each character, then the end
-    std::vector<LineInfo> lines;      // the lines shown (truncated lines are not counted)
-    std::vector<LaidGlyph> glyphs;    // what is drawn
-    Vec2 size;                        // width of the widest line, height of the lines shown
-    bool fits = true;                 // every line fitted the rectangle
+    int fontSize = 0;               // the size used (best fit's pick)
+    std::vector<Vec2> cursors;      // characters + 1 entries: top-left of each character, then the end
+    std::vector<LineInfo> lines;    // the lines shown (truncated lines are not counted)
+    std::vector<LaidGlyph> glyphs;  // what is drawn
+    Vec2 size;                      // width of the widest line, height of the lines shown
+    bool fits = true;               // every line fitted the rectangle
 };
 
 // Code points of a UTF-8 string; invalid bytes become U+FFFD.

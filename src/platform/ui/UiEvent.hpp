@@ -50,7 +50,9 @@ private:
 template <>
 struct FieldTraits<PersistentCall> {
     static void read(PersistentCall& v, const Json& j, LoadContext& ctx);
-    static Json write(const PersistentCall& v) { return Json{{"target", FieldTraits<Ref<GameObject>>::write(v.target)}, {"method", v.method}}; }
+    static Json write(const PersistentCall& v) {
+        return Json{{"target", FieldTraits<Ref<GameObject>>::write(v.target)}, {"method", v.method}};
+    }
     static void remap(PersistentCall& v, const RemapTable& t) { FieldTraits<Ref<GameObject>>::remap(v.target, t); }
 };
 
@@ -60,8 +62,12 @@ struct FieldTraits<UiEvent<Args...>> {
     static void read(UiEvent<Args...>& v, const Json& j, LoadContext& ctx) {
         FieldTraits<std::vector<PersistentCall>>::read(v.persistent, j, ctx);
     }
-    static Json write(const UiEvent<Args...>& v) { return FieldTraits<std::vector<PersistentCall>>::write(v.persistent); }
-    static void remap(UiEvent<Args...>& v, const RemapTable& t) { FieldTraits<std::vector<PersistentCall>>::remap(v.persistent, t); }
+    static Json write(const UiEvent<Args...>& v) {
+        return FieldTraits<std::vector<PersistentCall>>::write(v.persistent);
+    }
+    static void remap(UiEvent<Args...>& v, const RemapTable& t) {
+        FieldTraits<std::vector<PersistentCall>>::remap(v.persistent, t);
+    }
 };
 
 }  // namespace zv

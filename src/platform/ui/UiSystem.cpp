@@ -46,7 +46,9 @@ PointerHandler* handlerFor(GameObject* from, int kind) {
     return nullptr;
 }
 
-GameObject* ownerOf(PointerHandler* h) { return h ? &dynamic_cast<Component*>(h)->gameObject() : nullptr; }
+GameObject* ownerOf(PointerHandler* h) {
+    return h ? &dynamic_cast<Component*>(h)->gameObject() : nullptr;
+}
 
 std::shared_ptr<Texture> whiteTexture() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
@@ -57,11 +59,15 @@ std::shared_ptr<Texture> whiteTexture() {
 
 }  // namespace
 
-UiSystem::UiSystem() { g_current = this; }
+UiSystem::UiSystem() {
+    g_current = this;
+}
 UiSystem::~UiSystem() {
     if (g_current == this) g_current = nullptr;
 }
-UiSystem* UiSystem::current() { return g_current; }
+UiSystem* UiSystem::current() {
+    return g_current;
+}
 
 std::vector<Canvas*> UiSystem::sortedCanvases() {
     std::vector<Canvas*> out;
@@ -112,9 +118,13 @@ Graphic* UiSystem::raycast(Vec2 screen) {
     return nullptr;
 }
 
-bool UiSystem::isPointerOverUI() { return isPointerOverUI(Input::mousePosition()); }
+bool UiSystem::isPointerOverUI() {
+    return isPointerOverUI(Input::mousePosition());
+}
 
-bool UiSystem::isPointerOverUI(Vec2 screen) { return g_current && g_current->raycast(screen) != nullptr; }
+bool UiSystem::isPointerOverUI(Vec2 screen) {
+    return g_current && g_current->raycast(screen) != nullptr;
+}
 
 void UiSystem::beginFrame() {
     layout();
@@ -237,8 +247,10 @@ void UiSystem::drawQuads(RenderDevice& device, const UiMesh& mesh, const Transfo
         bool ok = true;
         for (int i = 0; i < 4; ++i) {
             auto s = toScreen(canvas, t.transformPoint({q.p[i].x, q.p[i].y, 0}));
-            if (!s) ok = false;
-            else v[i] = {s->x, H - s->y, q.uv[i].x, q.uv[i].y, q.color};
+            if (!s)
+                ok = false;
+            else
+                v[i] = {s->x, H - s->y, q.uv[i].x, q.uv[i].y, q.color};
         }
         if (!ok) continue;
         device.drawQuad(*tex, TextureVariant::Normal, BlendMode::Alpha, v);

@@ -36,7 +36,9 @@ struct FieldTraits<DropdownOption> {
         if (j.contains("text")) FieldTraits<std::string>::read(v.text, j["text"], ctx);
         if (j.contains("image")) FieldTraits<std::shared_ptr<Sprite>>::read(v.image, j["image"], ctx);
     }
-    static Json write(const DropdownOption& v) { return Json{{"text", v.text}, {"image", FieldTraits<std::shared_ptr<Sprite>>::write(v.image)}}; }
+    static Json write(const DropdownOption& v) {
+        return Json{{"text", v.text}, {"image", FieldTraits<std::shared_ptr<Sprite>>::write(v.image)}};
+    }
     static void remap(DropdownOption&, const RemapTable&) {}
 };
 

@@ -25,7 +25,10 @@ void registerTypes() {
     registerAnimTypes();
     auto& r = TypeRegistry::instance();
     if (!r.find<Probe>())
-        r.add<Probe>("Probe").field("color", &Probe::color).field("label", &Probe::label).method("Segna", &Probe::segna);
+        r.add<Probe>("Probe")
+            .field("color", &Probe::color)
+            .field("label", &Probe::label)
+            .method("Segna", &Probe::segna);
 }
 
 class AnimatorTest : public ::testing::Test {
@@ -266,7 +269,8 @@ TEST(AnimationClip, SamplingInterpolatesStepsAndHolds) {
         {"type": "T", "property": "a", "keys": [[1, 10], [0, 0]]},
         {"type": "T", "property": "b", "interpolation": "step", "keys": [[0, 0], [1, 10]]},
         {"type": "T", "property": "c", "interpolation": "smooth", "keys": [[0, 0], [1, 10]]}],
-        "events": [{"time": 2, "function": "F"}]})"), "c", "test");
+        "events": [{"time": 2, "function": "F"}]})"),
+                                        "c", "test");
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->length, 2.0f);
     struct Case {

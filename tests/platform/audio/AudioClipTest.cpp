@@ -62,14 +62,32 @@ TEST(AudioClip, CreateRefusesNonPositiveSizes) {
 std::vector<std::uint8_t> wavBytes(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
                                    const std::vector<std::uint8_t>& data) {
     std::vector<std::uint8_t> b;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { b.push_back(v & 0xFF); b.push_back(static_cast<std::uint8_t>(v >> 8)); };
-    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i])); };
-    tag("RIFF"); u32(static_cast<std::uint32_t>(36 + data.size())); tag("WAVE");
-    tag("fmt "); u32(16); u16(format); u16(channels); u32(rate);
-    u32(rate * channels * bits / 8); u16(static_cast<std::uint16_t>(channels * bits / 8)); u16(bits);
-    tag("LIST"); u32(3); b.insert(b.end(), {'a', 'b', 'c', 0});  // an odd-sized chunk before the data, padded
-    tag("data"); u32(static_cast<std::uint32_t>(data.size()));
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        b.push_back(v & 0xFF);
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
+    };
+    tag("RIFF");
+    u32(static_cast<std::uint32_t>(36 + data.size()));
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(format);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * bits / 8);
+    u16(static_cast<std::uint16_t>(channels * bits / 8));
+    u16(bits);
+    tag("LIST");
+    u32(3);
+    b.insert(b.end(), {'a', 'b', 'c', 0});  // an odd-sized chunk before the data, padded
+    tag("data");
+    u32(static_cast<std::uint32_t>(data.size()));
     b.insert(b.end(), data.begin(), data.end());
     return b;
 }
@@ -85,7 +103,8 @@ std::vector<std::uint8_t> pcm16(const std::vector<std::int16_t>& s) {
 
 void writeFile(const std::filesystem::path& p, const std::vector<std::uint8_t>& b) {
     std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 TEST(AudioClip, LoadsStereo16BitWavThroughResources) {

@@ -34,8 +34,14 @@ TEST(AudioMixer, DecibelsBecomeGainAndMinus80OrLessIsSilence) {
         float db;
         float gain;
     };
-    for (Case c : {Case{0, 1}, {20 * std::log10(0.5f), 0.5f}, {-20, 0.1f}, {-79.9f, std::pow(10.0f, -79.9f / 20)},
-                   {-80, 0}, {-200, 0}, {-inf, 0}, {40, 10}}) {
+    for (Case c : {Case{0, 1},
+                   {20 * std::log10(0.5f), 0.5f},
+                   {-20, 0.1f},
+                   {-79.9f, std::pow(10.0f, -79.9f / 20)},
+                   {-80, 0},
+                   {-200, 0},
+                   {-inf, 0},
+                   {40, 10}}) {
         auto m = gameMixer();
         ASSERT_TRUE(m->setFloat("VolumeSuoni", c.db));
         EXPECT_NEAR(m->gain("Suoni"), c.gain, 1e-6f) << c.db;
@@ -46,7 +52,8 @@ TEST(AudioMixer, DecibelsBecomeGainAndMinus80OrLessIsSilence) {
 TEST(AudioMixer, ParentGroupsMultiply) {
     auto m = AudioMixer::fromJson(nlohmann::json::parse(R"({
         "groups": [{"name": "Master", "volume": "M"}, {"name": "Suoni", "parent": "Master", "volume": "S"}],
-        "parameters": {"M": -6.0206, "S": -6.0206}})"), "test");
+        "parameters": {"M": -6.0206, "S": -6.0206}})"),
+                                  "test");
     ASSERT_TRUE(m);
     EXPECT_NEAR(m->gain("Suoni"), 0.25f, 1e-4f);
     EXPECT_NEAR(m->gain("Master"), 0.5f, 1e-4f);

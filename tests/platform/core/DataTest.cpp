@@ -11,7 +11,9 @@
 namespace zv::test {
 namespace {
 
-std::filesystem::path coreAssets() { return fixtures() / "core"; }
+std::filesystem::path coreAssets() {
+    return fixtures() / "core";
+}
 
 class Data : public EngineTest {
 protected:
@@ -143,7 +145,9 @@ TEST_F(Data, SceneBuildsWakesAndResolvesPaths) {
     EXPECT_EQ(SceneManager::buildIndex("Due"), 1);
     EXPECT_FALSE(SceneManager::isInBuild("Demo"));
     EXPECT_EQ(take(), (Lines{"custode.awake", "custode.onEnable", "Caccia1.awake", "Caccia1.onEnable"}));
-    GameObject* torre = h.scene().rootObjects()[1]->transform().find("Torre") ? &h.scene().rootObjects()[1]->transform().find("Torre")->gameObject() : nullptr;
+    GameObject* torre = h.scene().rootObjects()[1]->transform().find("Torre")
+                            ? &h.scene().rootObjects()[1]->transform().find("Torre")->gameObject()
+                            : nullptr;
     ASSERT_NE(torre, nullptr);
     Probe* tp = torre->getComponent<Probe>();
     EXPECT_EQ(tp->target.get(), GameObject::find("Custode"));
@@ -190,7 +194,8 @@ TEST_F(Data, LoadSceneAtTheEndOfTheFrameKeepsSurvivors) {
     Log::setEcho(false);
     EXPECT_FALSE(SceneManager::loadScene("Demo"));
     Log::setEcho(true);
-    EXPECT_TRUE(h.log().contains("Scene 'Demo' couldn't be loaded because it has not been added to the build settings"));
+    EXPECT_TRUE(
+        h.log().contains("Scene 'Demo' couldn't be loaded because it has not been added to the build settings"));
 }
 
 TEST_F(Data, AsyncLoadWaitsAtNinetyPercentUntilAllowed) {

@@ -54,43 +54,49 @@ const auto switchOn = [](GameObject& x) { x.setActive(true); };
 
 INSTANTIATE_TEST_SUITE_P(
     Core, Activation,
-    ::testing::Values(
-        ActivationCase{"Plain", [](GameObject&, GameObject&) {}, switchOn, {"X.awake", "X.onEnable"}},
-        ActivationCase{"InsideOnEnable",
-                       [](GameObject& x, GameObject& y) {
-                           x.getComponent<Probe>()->on["onEnable"] = [&y](Probe&) { y.setActive(true); };
-                       },
-                       switchOn, {"X.awake", "X.onEnable", "Y.awake", "Y.onEnable"}},
-        ActivationCase{"InsideOnDisable",
-                       [](GameObject& x, GameObject& y) {
-                           x.getComponent<Probe>()->on["onDisable"] = [&y](Probe&) { y.setActive(true); };
-                       },
-                       [](GameObject& x) {
-                           x.setActive(true);
-                           x.setActive(false);
-                       },
-                       {"X.awake", "X.onEnable", "X.onDisable", "Y.awake", "Y.onEnable"}},
-        ActivationCase{"DeactivatesItselfInOnEnable",
-                       [](GameObject& x, GameObject&) {
-                           x.getComponent<Probe>()->on["onEnable"] = [](Probe& p) { p.gameObject().setActive(false); };
-                       },
-                       switchOn, {"X.awake", "X.onEnable", "X.onDisable"}},
-        ActivationCase{"ChildUnderParent",
-                       [](GameObject& x, GameObject& y) {
-                           y.transform().setParent(&x.transform());
-                           y.setActive(true);  // still inactive in the hierarchy
-                       },
-                       switchOn, {"X.awake", "X.onEnable", "Y.awake", "Y.onEnable"}},
-        ActivationCase{"ChildSwitchesParentOff",
-                       [](GameObject& x, GameObject& y) {
-                           y.transform().setParent(&x.transform());
-                           y.setActive(true);
-                           y.getComponent<Probe>()->on["onEnable"] = [&x](Probe&) { x.setActive(false); };
-                       },
-                       switchOn, {"X.awake", "X.onEnable", "Y.awake", "Y.onEnable", "X.onDisable", "Y.onDisable"}},
-        ActivationCase{"DisabledComponentAwakesOnly",
-                       [](GameObject& x, GameObject&) { x.getComponent<Probe>()->setEnabled(false); },
-                       switchOn, {"X.awake"}}),
+    ::testing::Values(ActivationCase{"Plain", [](GameObject&, GameObject&) {}, switchOn, {"X.awake", "X.onEnable"}},
+                      ActivationCase{"InsideOnEnable",
+                                     [](GameObject& x, GameObject& y) {
+                                         x.getComponent<Probe>()->on["onEnable"] = [&y](Probe&) { y.setActive(true); };
+                                     },
+                                     switchOn,
+                                     {"X.awake", "X.onEnable", "Y.awake", "Y.onEnable"}},
+                      ActivationCase{"InsideOnDisable",
+                                     [](GameObject& x, GameObject& y) {
+                                         x.getComponent<Probe>()->on["onDisable"] = [&y](Probe&) { y.setActive(true); };
+                                     },
+                                     [](GameObject& x) {
+                                         x.setActive(true);
+                                         x.setActive(false);
+                                     },
+                                     {"X.awake", "X.onEnable", "X.onDisable", "Y.awake", "Y.onEnable"}},
+                      ActivationCase{"DeactivatesItselfInOnEnable",
+                                     [](GameObject& x, GameObject&) {
+                                         x.getComponent<Probe>()->on["onEnable"] = [](Probe& p) {
+                                             p.gameObject().setActive(false);
+                                         };
+                                     },
+                                     switchOn,
+                                     {"X.awake", "X.onEnable", "X.onDisable"}},
+                      ActivationCase{"ChildUnderParent",
+                                     [](GameObject& x, GameObject& y) {
+                                         y.transform().setParent(&x.transform());
+                                         y.setActive(true);  // still inactive in the hierarchy
+                                     },
+                                     switchOn,
+                                     {"X.awake", "X.onEnable", "Y.awake", "Y.onEnable"}},
+                      ActivationCase{"ChildSwitchesParentOff",
+                                     [](GameObject& x, GameObject& y) {
+                                         y.transform().setParent(&x.transform());
+                                         y.setActive(true);
+                                         y.getComponent<Probe>()->on["onEnable"] = [&x](Probe&) { x.setActive(false); };
+                                     },
+                                     switchOn,
+                                     {"X.awake", "X.onEnable", "Y.awake", "Y.onEnable", "X.onDisable", "Y.onDisable"}},
+                      ActivationCase{"DisabledComponentAwakesOnly",
+                                     [](GameObject& x, GameObject&) { x.getComponent<Probe>()->setEnabled(false); },
+                                     switchOn,
+                                     {"X.awake"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lifecycle, SwitchedOnAndOffInOneFrameNeverStarts) {
@@ -148,16 +154,17 @@ TEST_P(LateComer, StartsOnTheNextFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Core, LateComer,
-    ::testing::Values(
-        LateComerCase{"AddedComponent",
-                      [](Probe&) { Engine::current().scene().createObject("New")->addComponent<Probe>(); }},
-        LateComerCase{"InstantiatedObject",
-                      [](Probe&) {
-                          // A template (the dormant store runs no callbacks); the clone carries the label.
-                          GameObject* src = Resources::templateStore().createObject("Src");
-                          src->addComponent<Probe>()->label = "New";
-                          instantiate(src);
-                      }}),
+    ::testing::Values(LateComerCase{"AddedComponent",
+                                    [](Probe&) {
+                                        Engine::current().scene().createObject("New")->addComponent<Probe>();
+                                    }},
+                      LateComerCase{"InstantiatedObject",
+                                    [](Probe&) {
+                                        // A template (the dormant store runs no callbacks); the clone carries the label.
+                                        GameObject* src = Resources::templateStore().createObject("Src");
+                                        src->addComponent<Probe>()->label = "New";
+                                        instantiate(src);
+                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FixedCase {

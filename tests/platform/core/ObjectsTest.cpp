@@ -37,7 +37,7 @@ TEST_F(Destroy, ComponentGoesAndTheObjectStays) {
     Ref<Probe> ref = p;
     destroy(p);
     EXPECT_EQ(p->gameObject().getComponent<Probe>(), nullptr);  // hidden at once
-    EXPECT_TRUE(ref);                                            // freed only at the end of the frame
+    EXPECT_TRUE(ref);                                           // freed only at the end of the frame
     h.frames(1);
     EXPECT_FALSE(ref);
     ASSERT_NE(h.scene().find("P"), nullptr);

@@ -26,38 +26,33 @@ TEST_P(Formatting, MatchesTheGamesTexts) {
 using A = std::vector<text::FormatArg>;
 INSTANTIATE_TEST_SUITE_P(
     Core, Formatting,
-    ::testing::Values(
-        FormatCase{"{0:000000000}", A{std::int64_t{1234}}, "", "000001234"},
-        FormatCase{"{0:000000000}", A{std::int64_t{-1234}}, "", "-000001234"},
-        FormatCase{"{0:000000000}", A{std::int64_t{1234567890}}, "", "1234567890"},
-        FormatCase{"{0:00}:{1:00}", A{std::int64_t{3}, std::int64_t{7}}, "", "03:07"},
-        FormatCase{"{0:00}:{1:00}", A{std::int64_t{12}, 5.4}, "", "12:05"},
-        FormatCase{"{1:0.}", A{std::string("x"), 2.5}, "", "3"},  // formatting rounds halves away
-        FormatCase{"{1:0.}", A{std::string("x"), 2.4996}, "", "2"},
-        FormatCase{"{0:0.}", A{0.4996}, "", "0"},
-        FormatCase{"{0:0.00}", A{1.995}, "", "2.00"},
-        FormatCase{"{0:0.00}", A{2.675}, "", "2.68"},
-        FormatCase{"{0:0.0}", A{0.96}, "", "1.0"},
-        FormatCase{"{0:0.#}", A{3.0}, "", "3"},
-        FormatCase{"{0:N0}", A{std::int64_t{1234567}}, "de", "1.234.567"},
-        FormatCase{"{0:N0}", A{std::int64_t{1234567}}, "", "1,234,567"},
-        FormatCase{"{0:N0}", A{std::int64_t{999}}, "de", "999"},
-        FormatCase{"{0:N0}", A{-1234.5}, "it", "-1.235"},
-        FormatCase{"{0:N2}", A{1234.5}, "de", "1.234,50"},
-        FormatCase{"{0:F1}", A{-0.04}, "", "0.0"},
-        FormatCase{"{0:D3}", A{std::int64_t{7}}, "", "007"},
-        FormatCase{"{0:#,##0}", A{std::int64_t{1000000}}, "", "1,000,000"},
-        FormatCase{"[{0,5}]", A{std::int64_t{42}}, "", "[   42]"},
-        FormatCase{"[{0,-5}]", A{std::int64_t{42}}, "", "[42   ]"},
-        FormatCase{"[{0,4:00}]", A{std::int64_t{5}}, "", "[  05]"},
-        FormatCase{"{{{0}}}", A{std::int64_t{1}}, "", "{1}"},
-        FormatCase{"{0} {1}", A{std::string("Livello"), std::int64_t{3}}, "", "Livello 3"},
-        FormatCase{"{2}", A{std::int64_t{1}}, "", "{2}"},  // a bad index stays as written
-        FormatCase{"{0", A{std::int64_t{1}}, "", "{0"},
-        FormatCase{"{0}", A{0.1}, "", "0.1"},
-        FormatCase{"{0}", A{1.5}, "de", "1,5"},
-        FormatCase{"{0:0.00}", A{std::numeric_limits<double>::quiet_NaN()}, "", "NaN"},
-        FormatCase{"{0:N0}", A{-std::numeric_limits<double>::infinity()}, "", "-Infinity"}));
+    ::testing::Values(FormatCase{"{0:000000000}", A{std::int64_t{1234}}, "", "000001234"},
+                      FormatCase{"{0:000000000}", A{std::int64_t{-1234}}, "", "-000001234"},
+                      FormatCase{"{0:000000000}", A{std::int64_t{1234567890}}, "", "1234567890"},
+                      FormatCase{"{0:00}:{1:00}", A{std::int64_t{3}, std::int64_t{7}}, "", "03:07"},
+                      FormatCase{"{0:00}:{1:00}", A{std::int64_t{12}, 5.4}, "", "12:05"},
+                      FormatCase{"{1:0.}", A{std::string("x"), 2.5}, "", "3"},  // formatting rounds halves away
+                      FormatCase{"{1:0.}", A{std::string("x"), 2.4996}, "", "2"},
+                      FormatCase{"{0:0.}", A{0.4996}, "", "0"}, FormatCase{"{0:0.00}", A{1.995}, "", "2.00"},
+                      FormatCase{"{0:0.00}", A{2.675}, "", "2.68"}, FormatCase{"{0:0.0}", A{0.96}, "", "1.0"},
+                      FormatCase{"{0:0.#}", A{3.0}, "", "3"},
+                      FormatCase{"{0:N0}", A{std::int64_t{1234567}}, "de", "1.234.567"},
+                      FormatCase{"{0:N0}", A{std::int64_t{1234567}}, "", "1,234,567"},
+                      FormatCase{"{0:N0}", A{std::int64_t{999}}, "de", "999"},
+                      FormatCase{"{0:N0}", A{-1234.5}, "it", "-1.235"},
+                      FormatCase{"{0:N2}", A{1234.5}, "de", "1.234,50"}, FormatCase{"{0:F1}", A{-0.04}, "", "0.0"},
+                      FormatCase{"{0:D3}", A{std::int64_t{7}}, "", "007"},
+                      FormatCase{"{0:#,##0}", A{std::int64_t{1000000}}, "", "1,000,000"},
+                      FormatCase{"[{0,5}]", A{std::int64_t{42}}, "", "[   42]"},
+                      FormatCase{"[{0,-5}]", A{std::int64_t{42}}, "", "[42   ]"},
+                      FormatCase{"[{0,4:00}]", A{std::int64_t{5}}, "", "[  05]"},
+                      FormatCase{"{{{0}}}", A{std::int64_t{1}}, "", "{1}"},
+                      FormatCase{"{0} {1}", A{std::string("Livello"), std::int64_t{3}}, "", "Livello 3"},
+                      FormatCase{"{2}", A{std::int64_t{1}}, "", "{2}"},  // a bad index stays as written
+                      FormatCase{"{0", A{std::int64_t{1}}, "", "{0"}, FormatCase{"{0}", A{0.1}, "", "0.1"},
+                      FormatCase{"{0}", A{1.5}, "de", "1,5"},
+                      FormatCase{"{0:0.00}", A{std::numeric_limits<double>::quiet_NaN()}, "", "NaN"},
+                      FormatCase{"{0:N0}", A{-std::numeric_limits<double>::infinity()}, "", "-Infinity"}));
 
 TEST(TextTest, FormatTemplateConvertsArguments) {
     EXPECT_EQ(text::format("{0}/{1}/{2}", 7, 2.5f, true), "7/2.5/True");
@@ -65,8 +60,8 @@ TEST(TextTest, FormatTemplateConvertsArguments) {
 }
 
 TEST(TextTest, RoundHalfToEven) {
-    const std::pair<double, double> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-                                               {2.4, 2}, {2.6, 3}, {3.0, 3}};
+    const std::pair<double, double> cases[] = {{0.5, 0},   {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2},
+                                               {-2.5, -2}, {2.4, 2}, {2.6, 3}, {3.0, 3}};
     for (auto [in, out] : cases) EXPECT_EQ(text::roundHalfEven(in), out) << in;
     EXPECT_EQ(text::roundToInt(2.5f), 2);
     EXPECT_EQ(text::roundToInt(3.5f), 4);
@@ -95,14 +90,15 @@ TEST(TextTest, VersionCompare) {
     struct {
         const char *a, *b;
         int sign;
-    } cases[] = {{"1.0", "1.0", 0},   {"1.2", "1.10", -1},     {"2.0", "1.99", 1}, {"1.2", "1.2.0", -1},
+    } cases[] = {{"1.0", "1.0", 0},        {"1.2", "1.10", -1},    {"2.0", "1.99", 1}, {"1.2", "1.2.0", -1},
                  {"1.2.3", "1.2.3.0", -1}, {"1.0.10", "1.0.9", 1}, {" 1.0 ", "1.0", 0}};
     for (auto& c : cases) {
         auto r = text::compareVersions(c.a, c.b);
         ASSERT_TRUE(r) << c.a << " " << c.b;
         EXPECT_EQ((*r > 0) - (*r < 0), c.sign) << c.a << " " << c.b;
     }
-    for (const char* bad : {"1", "1.x", "", "1.2.3.4.5", "-1.0", "1..2"}) EXPECT_FALSE(text::compareVersions(bad, "1.0")) << bad;
+    for (const char* bad : {"1", "1.x", "", "1.2.3.4.5", "-1.0", "1..2"})
+        EXPECT_FALSE(text::compareVersions(bad, "1.0")) << bad;
 }
 
 TEST(RandomTest, IntRangeIsHalfOpenAndSafe) {

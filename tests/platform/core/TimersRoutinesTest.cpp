@@ -14,7 +14,7 @@ int pings(const Lines& j, const std::string& who = "T") {
 struct TimerCase {
     const char* name;
     std::function<void(Probe& p)> arrange;  // before the first frame
-    float seconds;                           // then run this long
+    float seconds;                          // then run this long
     int expectedPings;
 };
 
@@ -29,57 +29,57 @@ TEST_P(Timers, FireByScaledTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Core, Timers,
-    ::testing::Values(
-        TimerCase{"NotBeforeItsDelay", [](Probe& p) { p.invoke("ping", 0.5f); }, 0.45f, 0},
-        TimerCase{"AfterItsDelay", [](Probe& p) { p.invoke("ping", 0.5f); }, 0.55f, 1},
-        TimerCase{"DuplicatesAllFire",
-                  [](Probe& p) {
-                      p.invoke("ping", 0.1f);
-                      p.invoke("ping", 0.1f);
-                      p.invoke("ping", 0.2f);
-                  },
-                  0.5f, 3},
-        TimerCase{"RepeatingFromFirstDelay", [](Probe& p) { p.invokeRepeating("ping", 0.1f, 0.25f); }, 1.0f, 4},
-        TimerCase{"DisabledOwnerStillFires",
-                  [](Probe& p) {
-                      p.invoke("ping", 0.1f);
-                      p.setEnabled(false);
-                  },
-                  0.2f, 1},
-        TimerCase{"InactiveOwnerStillFires",
-                  [](Probe& p) {
-                      p.invokeRepeating("ping", 0.1f, 0.1f);
-                      p.gameObject().setActive(false);
-                  },
-                  0.35f, 3},
-        TimerCase{"CancelByName",
-                  [](Probe& p) {
-                      p.invoke("ping", 0.1f);
-                      p.invoke("ping", 0.2f);
-                      p.invoke("boom", 0.1f);
-                      p.cancelInvoke("ping");
-                  },
-                  0.5f, 0},
-        TimerCase{"CancelAll",
-                  [](Probe& p) {
-                      p.invokeRepeating("ping", 0.1f, 0.1f);
-                      p.cancelInvoke();
-                  },
-                  0.5f, 0},
-        TimerCase{"TimeScaleZeroPauses",
-                  [](Probe& p) {
-                      p.invoke("ping", 0.1f);
-                      Time::setTimeScale(0);
-                  },
-                  1.0f, 0},
-        TimerCase{"HalfTimeScaleDoubles",
-                  [](Probe& p) {
-                      p.invoke("ping", 0.3f);
-                      Time::setTimeScale(0.5f);
-                  },
-                  0.55f, 0},
-        TimerCase{"ZeroPeriodRefused", [](Probe& p) { p.invokeRepeating("ping", 0, 0); }, 0.2f, 0},
-        TimerCase{"NegativePeriodRefused", [](Probe& p) { p.invokeRepeating("ping", 0, -1); }, 0.2f, 0}),
+    ::testing::Values(TimerCase{"NotBeforeItsDelay", [](Probe& p) { p.invoke("ping", 0.5f); }, 0.45f, 0},
+                      TimerCase{"AfterItsDelay", [](Probe& p) { p.invoke("ping", 0.5f); }, 0.55f, 1},
+                      TimerCase{"DuplicatesAllFire",
+                                [](Probe& p) {
+                                    p.invoke("ping", 0.1f);
+                                    p.invoke("ping", 0.1f);
+                                    p.invoke("ping", 0.2f);
+                                },
+                                0.5f, 3},
+                      TimerCase{"RepeatingFromFirstDelay", [](Probe& p) { p.invokeRepeating("ping", 0.1f, 0.25f); },
+                                1.0f, 4},
+                      TimerCase{"DisabledOwnerStillFires",
+                                [](Probe& p) {
+                                    p.invoke("ping", 0.1f);
+                                    p.setEnabled(false);
+                                },
+                                0.2f, 1},
+                      TimerCase{"InactiveOwnerStillFires",
+                                [](Probe& p) {
+                                    p.invokeRepeating("ping", 0.1f, 0.1f);
+                                    p.gameObject().setActive(false);
+                                },
+                                0.35f, 3},
+                      TimerCase{"CancelByName",
+                                [](Probe& p) {
+                                    p.invoke("ping", 0.1f);
+                                    p.invoke("ping", 0.2f);
+                                    p.invoke("boom", 0.1f);
+                                    p.cancelInvoke("ping");
+                                },
+                                0.5f, 0},
+                      TimerCase{"CancelAll",
+                                [](Probe& p) {
+                                    p.invokeRepeating("ping", 0.1f, 0.1f);
+                                    p.cancelInvoke();
+                                },
+                                0.5f, 0},
+                      TimerCase{"TimeScaleZeroPauses",
+                                [](Probe& p) {
+                                    p.invoke("ping", 0.1f);
+                                    Time::setTimeScale(0);
+                                },
+                                1.0f, 0},
+                      TimerCase{"HalfTimeScaleDoubles",
+                                [](Probe& p) {
+                                    p.invoke("ping", 0.3f);
+                                    Time::setTimeScale(0.5f);
+                                },
+                                0.55f, 0},
+                      TimerCase{"ZeroPeriodRefused", [](Probe& p) { p.invokeRepeating("ping", 0, 0); }, 0.2f, 0},
+                      TimerCase{"NegativePeriodRefused", [](Probe& p) { p.invokeRepeating("ping", 0, -1); }, 0.2f, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, RefusedPeriodIsLogged) {
@@ -158,8 +158,10 @@ TEST_F(EngineTest, ZeroDelayAskedInsideATimerWaitsForTheNextFrame) {
 // ---- routines -----------------------------------------------------------------------------------
 
 Routine waitThenPing(Probe& p, float seconds, bool realtime) {
-    if (realtime) co_await waitRealtime(seconds);
-    else co_await waitSeconds(seconds);
+    if (realtime)
+        co_await waitRealtime(seconds);
+    else
+        co_await waitSeconds(seconds);
     p.ping();
 }
 
@@ -181,15 +183,13 @@ TEST_P(RoutineWaits, ResumeOnTheirClock) {
     EXPECT_EQ(pings(take()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, RoutineWaits,
-                         ::testing::Values(WaitCase{"ScaledEarly", false, 1, 0.45f, 0},
-                                           WaitCase{"ScaledDone", false, 1, 0.55f, 1},
-                                           WaitCase{"ScaledPaused", false, 0, 2.0f, 0},
-                                           WaitCase{"ScaledSlow", false, 0.5f, 0.9f, 0},
-                                           WaitCase{"ScaledSlowDone", false, 0.5f, 1.1f, 1},
-                                           WaitCase{"RealIgnoresPause", true, 0, 0.55f, 1},
-                                           WaitCase{"RealEarly", true, 1, 0.45f, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Core, RoutineWaits,
+    ::testing::Values(WaitCase{"ScaledEarly", false, 1, 0.45f, 0}, WaitCase{"ScaledDone", false, 1, 0.55f, 1},
+                      WaitCase{"ScaledPaused", false, 0, 2.0f, 0}, WaitCase{"ScaledSlow", false, 0.5f, 0.9f, 0},
+                      WaitCase{"ScaledSlowDone", false, 0.5f, 1.1f, 1}, WaitCase{"RealIgnoresPause", true, 0, 0.55f, 1},
+                      WaitCase{"RealEarly", true, 1, 0.45f, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 Routine child(Probe& p, Lines& out) {
     out.push_back("child begin");
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    up->setActive(false);
                                },
                                0},
-                                            // Destruction is deferred: the routine still runs in the frame that ends with it.
+                      // Destruction is deferred: the routine still runs in the frame that ends with it.
                       StopCase{"Destroyed", [](Probe& p, Harness&) { destroy(&p.gameObject()); }, 1},
                       StopCase{"ComponentDestroyed", [](Probe& p, Harness&) { destroy(&p); }, 1},
                       StopCase{"StopAll", [](Probe& p, Harness&) { p.stopAllRoutines(); }, 0},

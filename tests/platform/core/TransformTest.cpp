@@ -27,8 +27,8 @@ TEST_P(EulerRoundTrip, ReadsBackTheSameRotation) {
 
 INSTANTIATE_TEST_SUITE_P(Core, EulerRoundTrip,
                          ::testing::Values(Vec3{0, 0, 0}, Vec3{0, 0, 90}, Vec3{0, 0, -90}, Vec3{10, 20, 30},
-                                           Vec3{-45, 170, 300}, Vec3{89, 0, 45}, Vec3{90, 30, 0},
-                                           Vec3{-90, 0, 10}, Vec3{0, 180, 0}, Vec3{30, 0, 720}));
+                                           Vec3{-45, 170, 300}, Vec3{89, 0, 45}, Vec3{90, 30, 0}, Vec3{-90, 0, 10},
+                                           Vec3{0, 180, 0}, Vec3{30, 0, 720}));
 
 TEST(QuatTest, EulerAppliesZThenXThenY) {
     // z 90 turns x into y; then x 90 turns y into z; then y 90 turns z into x.

@@ -40,7 +40,7 @@ TEST_F(InputFixture, PointerDownHeldUpEachForTheirFrame) {
         bool held, down, up;
         Vec2 at;
     };
-    std::vector<Frame> expected{{true, true, false, {10, 20}}, {true, false, false, {10, 20}},
+    std::vector<Frame> expected{{true, true, false, {10, 20}},  {true, false, false, {10, 20}},
                                 {true, false, false, {10, 20}}, {true, false, false, {30, 40}},
                                 {true, false, false, {30, 40}}, {false, false, true, {30, 40}},
                                 {false, false, false, {30, 40}}};

@@ -20,25 +20,23 @@ TEST_P(CsvReaderCases, ParsesRows) {
     EXPECT_EQ(problem, "") << "clean input reported as damaged";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clean, CsvReaderCases,
-    ::testing::Values(
-        CsvCase{"Empty", "", {}},
-        CsvCase{"PlainRow", "a,b,c", {{"a", "b", "c"}}},
-        CsvCase{"FinalLineBreakAddsNoRow", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
-        CsvCase{"CrLfRows", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
-        CsvCase{"LoneCrRows", "a\rb", {{"a"}, {"b"}}},
-        CsvCase{"TrailingEmptyFields", "a,,\n,", {{"a", "", ""}, {"", ""}}},
-        CsvCase{"EmptyLineInsideIsOneEmptyField", "a\n\nb", {{"a"}, {""}, {"b"}}},
-        CsvCase{"QuotedComma", "\"x,y\",z", {{"x,y", "z"}}},
-        CsvCase{"DoubledQuote", "\"say \"\"hi\"\"\"", {{"say \"hi\""}}},
-        CsvCase{"EmptyQuoted", "\"\",a", {{"", "a"}}},
-        CsvCase{"QuotedLfKept", "\"one\ntwo\",b\nc", {{"one\ntwo", "b"}, {"c"}}},
-        CsvCase{"QuotedCrLfKept", "\"one\r\ntwo\"\r\nc", {{"one\r\ntwo"}, {"c"}}},
-        CsvCase{"BomSkipped", "\xEF\xBB\xBFKey,English", {{"Key", "English"}}},
-        CsvCase{"Utf8PassesThrough", "Español,Française", {{"Español", "Française"}}},
-        CsvCase{"QuoteInsideUnquotedFieldIsLiteral", "a\"b,c", {{"a\"b", "c"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clean, CsvReaderCases,
+                         ::testing::Values(CsvCase{"Empty", "", {}}, CsvCase{"PlainRow", "a,b,c", {{"a", "b", "c"}}},
+                                           CsvCase{"FinalLineBreakAddsNoRow", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+                                           CsvCase{"CrLfRows", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+                                           CsvCase{"LoneCrRows", "a\rb", {{"a"}, {"b"}}},
+                                           CsvCase{"TrailingEmptyFields", "a,,\n,", {{"a", "", ""}, {"", ""}}},
+                                           CsvCase{"EmptyLineInsideIsOneEmptyField", "a\n\nb", {{"a"}, {""}, {"b"}}},
+                                           CsvCase{"QuotedComma", "\"x,y\",z", {{"x,y", "z"}}},
+                                           CsvCase{"DoubledQuote", "\"say \"\"hi\"\"\"", {{"say \"hi\""}}},
+                                           CsvCase{"EmptyQuoted", "\"\",a", {{"", "a"}}},
+                                           CsvCase{"QuotedLfKept", "\"one\ntwo\",b\nc", {{"one\ntwo", "b"}, {"c"}}},
+                                           CsvCase{"QuotedCrLfKept", "\"one\r\ntwo\"\r\nc", {{"one\r\ntwo"}, {"c"}}},
+                                           CsvCase{"BomSkipped", "\xEF\xBB\xBFKey,English", {{"Key", "English"}}},
+                                           CsvCase{
+                                               "Utf8PassesThrough", "Español,Française", {{"Español", "Française"}}},
+                                           CsvCase{"QuoteInsideUnquotedFieldIsLiteral", "a\"b,c", {{"a\"b", "c"}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvReaderDamage, UnclosedQuoteEndsFieldAtEndAndIsReported) {
     std::string problem;

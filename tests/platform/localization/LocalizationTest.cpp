@@ -26,8 +26,7 @@ protected:
 
 TEST_F(LocalizationTest, FolderSheetsMergeKeysAndLanguages) {
     ASSERT_TRUE(loc().loadFolder(kSheets));
-    EXPECT_EQ(loc().languages(),
-              (std::vector<std::string>{"English", "Italiano", "Español", "Deutsche", "Française"}));
+    EXPECT_EQ(loc().languages(), (std::vector<std::string>{"English", "Italiano", "Español", "Deutsche", "Française"}));
     EXPECT_EQ(loc().currentLanguage(), "English");
     EXPECT_EQ(loc().get("Menu.Gioca"), "Play");
     EXPECT_EQ(loc().get("Livello.Fine"), "Level complete");
@@ -48,7 +47,8 @@ TEST_F(LocalizationTest, FallbackChainLogsEachMissingStep) {
     const Case cases[] = {
         {"Menu.Gioca", "Gioca", {}},
         {"Livello.SoloItaliano", "Solo qui", {}},
-        {"Nessuna.Chiave", "Nessuna.Chiave",
+        {"Nessuna.Chiave",
+         "Nessuna.Chiave",
          {"Translation not found: Nessuna.Chiave (Italiano)", "Translation not found: Nessuna.Chiave (English)"}},
     };
     for (const Case& c : cases) {
@@ -66,8 +66,8 @@ TEST_F(LocalizationTest, EmptyCellFallsBackToEnglish) {
     loc().loadFolder(kSheets);
     ASSERT_TRUE(loc().setCurrentLanguage("Deutsche"));
     Log::Capture capture;
-    EXPECT_EQ(loc().get("Menu.Esci"), "Quit");                   // Deutsche cell empty
-    EXPECT_EQ(loc().get("Livello.Fine"), "Level complete");      // sheet without a Deutsche column
+    EXPECT_EQ(loc().get("Menu.Esci"), "Quit");               // Deutsche cell empty
+    EXPECT_EQ(loc().get("Livello.Fine"), "Level complete");  // sheet without a Deutsche column
     EXPECT_EQ(capture.count("Translation not found: "), 2);
     EXPECT_TRUE(capture.contains(LogLevel::Warning, "Translation not found: Menu.Esci (Deutsche)"));
 }
@@ -183,8 +183,10 @@ protected:
     }
     void TearDown() override {
         for (const auto& [name, value] : saved_) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
@@ -197,11 +199,9 @@ TEST_F(SystemLanguageTest, MapsLocaleToLanguageName) {
         const char* expected;
     };
     const Case cases[] = {
-        {"LANG", "it_IT.UTF-8", "Italiano"}, {"LANG", "es_ES.UTF-8", "Español"},
-        {"LANG", "de_DE", "Deutsche"},       {"LANG", "fr_CA.UTF-8", "Française"},
-        {"LANG", "pt_BR.UTF-8", "English"},  {"LANG", "C", "English"},
-        {"LC_ALL", "DE_at", "Deutsche"},     {"LANGUAGE", "fr:en", "Française"},
-        {"LC_MESSAGES", "it", "Italiano"},
+        {"LANG", "it_IT.UTF-8", "Italiano"},  {"LANG", "es_ES.UTF-8", "Español"}, {"LANG", "de_DE", "Deutsche"},
+        {"LANG", "fr_CA.UTF-8", "Française"}, {"LANG", "pt_BR.UTF-8", "English"}, {"LANG", "C", "English"},
+        {"LC_ALL", "DE_at", "Deutsche"},      {"LANGUAGE", "fr:en", "Française"}, {"LC_MESSAGES", "it", "Italiano"},
     };
     for (const Case& c : cases) {
         setenv(c.var, c.value, 1);

@@ -13,12 +13,14 @@ namespace {
 
 class LocalizedTextTest : public ::testing::Test {
 protected:
-    LocalizedTextTest() : h_(repoAssets(), [] {
-        registerUiTypes();
-        registerLocalizationTypes();
-    }) {
+    LocalizedTextTest()
+        : h_(repoAssets(), [] {
+              registerUiTypes();
+              registerLocalizationTypes();
+          }) {
         Localization::resetInstance();
-        Localization::instance().loadSheet("test", "Key,English,Italiano\nMenu.Gioca,Play,Gioca\nMenu.Vite,Lives ❤,Vite ❤\n");
+        Localization::instance().loadSheet("test",
+                                           "Key,English,Italiano\nMenu.Gioca,Play,Gioca\nMenu.Vite,Lives ❤,Vite ❤\n");
     }
     ~LocalizedTextTest() override { Localization::resetInstance(); }
 

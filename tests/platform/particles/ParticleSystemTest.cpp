@@ -22,10 +22,11 @@ public:
 
 class Particles : public ::testing::Test {
 protected:
-    Particles() : h_(repoAssets(), [] {
-        registerPhysicsTypes();
-        registerParticleTypes();
-    }) {
+    Particles()
+        : h_(repoAssets(), [] {
+              registerPhysicsTypes();
+              registerParticleTypes();
+          }) {
         installPhysics(h_.engine());
     }
     ParticleSystem* emitter(const std::string& name = "Getto") {

@@ -52,7 +52,7 @@ protected:
         g->transform().setPosition(at);
         if (body != Body::None) {
             auto* rb = g->addComponent<Rigidbody2D>();
-            rb->setBodyType(body == Body::Static ? RigidbodyType2D::Static
+            rb->setBodyType(body == Body::Static      ? RigidbodyType2D::Static
                             : body == Body::Kinematic ? RigidbodyType2D::Kinematic
                                                       : RigidbodyType2D::Dynamic);
         }
@@ -83,23 +83,22 @@ TEST_P(ContactTable, OverlappingPairGetsTheExpectedCallback) {
     EXPECT_EQ(firstB, *c.expected ? std::string(c.expected) + ":A" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BodyTypes, ContactTable,
-    ::testing::Values(
-        // triggers: any pair with a dynamic or kinematic body
-        PairCase{Body::Dynamic, Body::None, true, false, "TriggerEnter"},
-        PairCase{Body::Dynamic, Body::Dynamic, true, true, "TriggerEnter"},
-        PairCase{Body::Kinematic, Body::None, true, false, "TriggerEnter"},
-        PairCase{Body::Kinematic, Body::None, false, true, "TriggerEnter"},
-        PairCase{Body::Kinematic, Body::Kinematic, true, false, "TriggerEnter"},
-        PairCase{Body::Kinematic, Body::Static, false, true, "TriggerEnter"},
-        PairCase{Body::Static, Body::None, true, false, ""},
-        PairCase{Body::None, Body::None, true, true, ""},
-        // solid contacts need a dynamic body
-        PairCase{Body::Dynamic, Body::None, false, false, "CollisionEnter"},
-        PairCase{Body::Dynamic, Body::Kinematic, false, false, "CollisionEnter"},
-        PairCase{Body::Kinematic, Body::Kinematic, false, false, ""},
-        PairCase{Body::Kinematic, Body::None, false, false, ""}));
+INSTANTIATE_TEST_SUITE_P(BodyTypes, ContactTable,
+                         ::testing::Values(
+                             // triggers: any pair with a dynamic or kinematic body
+                             PairCase{Body::Dynamic, Body::None, true, false, "TriggerEnter"},
+                             PairCase{Body::Dynamic, Body::Dynamic, true, true, "TriggerEnter"},
+                             PairCase{Body::Kinematic, Body::None, true, false, "TriggerEnter"},
+                             PairCase{Body::Kinematic, Body::None, false, true, "TriggerEnter"},
+                             PairCase{Body::Kinematic, Body::Kinematic, true, false, "TriggerEnter"},
+                             PairCase{Body::Kinematic, Body::Static, false, true, "TriggerEnter"},
+                             PairCase{Body::Static, Body::None, true, false, ""},
+                             PairCase{Body::None, Body::None, true, true, ""},
+                             // solid contacts need a dynamic body
+                             PairCase{Body::Dynamic, Body::None, false, false, "CollisionEnter"},
+                             PairCase{Body::Dynamic, Body::Kinematic, false, false, "CollisionEnter"},
+                             PairCase{Body::Kinematic, Body::Kinematic, false, false, ""},
+                             PairCase{Body::Kinematic, Body::None, false, false, ""}));
 
 TEST_F(Physics, StayEachStepThenExitWhenMovedApart) {
     GameObject* a = make("A", Body::Kinematic, true, {0, 0});
@@ -224,7 +223,10 @@ TEST_F(Physics, CollisionCarriesContactsAndOurCollider) {
     struct Grab : Component {
         Collision2D* out;
         bool* got;
-        void onCollisionEnter2D(Collision2D& c) override { *out = c; *got = true; }
+        void onCollisionEnter2D(Collision2D& c) override {
+            *out = c;
+            *got = true;
+        }
     };
     auto* grab = ball->addComponent<Grab>();
     grab->out = &seen;

@@ -20,9 +20,9 @@ TEST_F(RenderPixels, SpriteLandsWhereTheCameraSays) {
     spriteObject("Rosso", {3.5f, 21, 0});
     frame();
     EXPECT_TRUE(near(at({3.5f, 21}), kRed));
-    EXPECT_TRUE(near(at({3.9f, 21.4f}), kRed));   // inside the 1 x 1 sprite
-    EXPECT_TRUE(near(at({4.2f, 21}), kBlack));    // right of it
-    EXPECT_TRUE(near(at({3.5f, 20.3f}), kBlack)); // below it
+    EXPECT_TRUE(near(at({3.9f, 21.4f}), kRed));    // inside the 1 x 1 sprite
+    EXPECT_TRUE(near(at({4.2f, 21}), kBlack));     // right of it
+    EXPECT_TRUE(near(at({3.5f, 20.3f}), kBlack));  // below it
     EXPECT_EQ(render_->quadsDrawn(), 1u);
 }
 

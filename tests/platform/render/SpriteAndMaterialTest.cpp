@@ -61,10 +61,13 @@ TEST_F(Sprites, BrokenAtlasesAreReportedNotFatal) {
     const Case cases[] = {
         {"notjson", "{oops", 0, "Atlas is not valid"},
         {"noimage", R"({"sprites": []})", 0, "Atlas is not valid"},
-        {"missingimage", R"({"image": "none.png", "sprites": [{"name": "A", "w": 1, "h": 1}]})", 0, "Image cannot be read"},
+        {"missingimage", R"({"image": "none.png", "sprites": [{"name": "A", "w": 1, "h": 1}]})", 0,
+         "Image cannot be read"},
         {"escapes", R"({"image": "../atlas.png", "sprites": []})", 0, "leaves the atlas folder"},
-        {"unnamed", R"({"image": "atlas.png", "sprites": [{"x": 0}, {"name": "Ok", "w": 10, "h": 10}]})", 1, "without a name"},
-        {"clamped", R"({"image": "atlas.png", "sprites": [{"name": "Big", "x": 40, "y": 0, "w": 30, "h": 30}]})", 1, "clamped"},
+        {"unnamed", R"({"image": "atlas.png", "sprites": [{"x": 0}, {"name": "Ok", "w": 10, "h": 10}]})", 1,
+         "without a name"},
+        {"clamped", R"({"image": "atlas.png", "sprites": [{"name": "Big", "x": 40, "y": 0, "w": 30, "h": 30}]})", 1,
+         "clamped"},
     };
     for (const Case& c : cases) {
         std::string folder = std::string("broken/") + c.name;

@@ -60,7 +60,19 @@ public:
     Stream& header(std::int32_t root) { return u8(0).i32(root).i32(-1).i32(1).i32(0); }
     Stream& library(std::int32_t id, const std::string& name) { return u8(12).i32(id).lps(name); }
     Stream& pointClass(std::int32_t id, std::int32_t lib) {
-        return u8(5).i32(id).lps("Box+Point").i32(3).lps("x").lps("on").lps("name").u8(0).u8(0).u8(1).u8(8).u8(1).i32(lib);
+        return u8(5)
+            .i32(id)
+            .lps("Box+Point")
+            .i32(3)
+            .lps("x")
+            .lps("on")
+            .lps("name")
+            .u8(0)
+            .u8(0)
+            .u8(1)
+            .u8(8)
+            .u8(1)
+            .i32(lib);
     }
     Stream& boxClass(std::int32_t id, std::int32_t lib) {
         u8(5).i32(id).lps("Box").i32(6);
@@ -105,7 +117,8 @@ TEST(Nrbf, RoundTripKeepsEveryValue) {
     for (std::size_t n : {0u, 1u, 40u}) {
         std::vector<Object> ps;
         for (std::size_t i = 0; i < n; ++i)
-            ps.push_back(s.makePoint(static_cast<std::int32_t>(i), i % 2, i % 3 ? String{"é" + std::to_string(i)} : String{}));
+            ps.push_back(
+                s.makePoint(static_cast<std::int32_t>(i), i % 2, i % 3 ? String{"é" + std::to_string(i)} : String{}));
         const Object box = s.makeBox(ps);
         const auto back = read(write(box, "Lib"), s.box);
         ASSERT_TRUE(back) << back.error;
@@ -197,14 +210,22 @@ TEST(Nrbf, ReaderRejectsMalformedStreams) {
     };
     const std::vector<Case> cases = {
         {"missing message end", valid, false, "unexpected end of data"},
-        {"bytes after the message end", [&](Stream& b) { valid(b); b.end().u8(0); }, false, "data after the message end"},
-        {"unknown record type", [&](Stream& b) { valid(b); b.u8(21); }, true, "unexpected record type 21"},
-        {"unknown class",
-         [](Stream& b) { b.u8(5).i32(1).lps("Other").i32(0).i32(2); }, true, "unknown class 'Other'"},
-        {"member count differs",
-         [](Stream& b) { b.u8(5).i32(1).lps("Box").i32(5).i64(0); }, true, "with 5 members"},
-        {"member renamed",
-         [](Stream& b) { b.u8(5).i32(1).lps("Box").i32(6).lps("bigger"); }, true, "without member 'big'"},
+        {"bytes after the message end",
+         [&](Stream& b) {
+             valid(b);
+             b.end().u8(0);
+         },
+         false, "data after the message end"},
+        {"unknown record type",
+         [&](Stream& b) {
+             valid(b);
+             b.u8(21);
+         },
+         true, "unexpected record type 21"},
+        {"unknown class", [](Stream& b) { b.u8(5).i32(1).lps("Other").i32(0).i32(2); }, true, "unknown class 'Other'"},
+        {"member count differs", [](Stream& b) { b.u8(5).i32(1).lps("Box").i32(5).i64(0); }, true, "with 5 members"},
+        {"member renamed", [](Stream& b) { b.u8(5).i32(1).lps("Box").i32(6).lps("bigger"); }, true,
+         "without member 'big'"},
         {"member retyped",
          [](Stream& b) {
              b.u8(5).i32(1).lps("Box").i32(6);
@@ -212,25 +233,26 @@ TEST(Nrbf, ReaderRejectsMalformedStreams) {
              b.u8(0).u8(0).u8(0).u8(0);
          },
          true, "member 'label' of 'Box' has another type"},
-        {"count beyond the data", [](Stream& b) { b.u8(5).i32(1).lps("Box").i32(0x7FFFFFFF); }, true, "beyond the data"},
+        {"count beyond the data", [](Stream& b) { b.u8(5).i32(1).lps("Box").i32(0x7FFFFFFF); }, true,
+         "beyond the data"},
         {"string length beyond the data", [](Stream& b) { b.u8(5).i32(1).u8(0xFF).u8(0xFF).u8(0x7F); }, true,
          "beyond the data"},
         {"undeclared library", [](Stream& b) { b.boxClass(1, 9); }, true, "undeclared library 9"},
         {"boolean other than 0 or 1",
          [](Stream& b) { b.boxClass(1, 2).boxValuesBeforePoint(3).pointClass(-4, 2).i32(7).u8(2); }, true,
          "boolean byte 2"},
-        {"date beyond the year 9999",
-         [](Stream& b) { b.boxClass(1, 2).i64(0).f32(0).i64(DateTime::maxTicks + 1); }, true, "date-time"},
-        {"null struct",
-         [](Stream& b) { b.boxClass(1, 2).boxValuesBeforePoint(3).null(); }, true, "where a 'Box+Point' value belongs"},
-        {"duplicate object id",
-         [](Stream& b) { b.boxClass(1, 2).boxValuesBeforePoint(1); }, true, "object id 1 used twice"},
+        {"date beyond the year 9999", [](Stream& b) { b.boxClass(1, 2).i64(0).f32(0).i64(DateTime::maxTicks + 1); },
+         true, "date-time"},
+        {"null struct", [](Stream& b) { b.boxClass(1, 2).boxValuesBeforePoint(3).null(); }, true,
+         "where a 'Box+Point' value belongs"},
+        {"duplicate object id", [](Stream& b) { b.boxClass(1, 2).boxValuesBeforePoint(1); }, true,
+         "object id 1 used twice"},
         {"reference to a missing object",
-         [](Stream& b) { b.boxClass(1, 2).boxValuesBeforePoint(3).pointClass(-4, 2).i32(7).u8(1).null().ref(5); },
-         true, "missing object 5"},
+         [](Stream& b) { b.boxClass(1, 2).boxValuesBeforePoint(3).pointClass(-4, 2).i32(7).u8(1).null().ref(5); }, true,
+         "missing object 5"},
         {"reference to the wrong kind",
-         [](Stream& b) { b.boxClass(1, 2).boxValuesBeforePoint(3).pointClass(-4, 2).i32(7).u8(1).null().ref(3); },
-         true, "of another kind"},
+         [](Stream& b) { b.boxClass(1, 2).boxValuesBeforePoint(3).pointClass(-4, 2).i32(7).u8(1).null().ref(3); }, true,
+         "of another kind"},
         {"struct shared by two elements",
          [](Stream& b) {
              b.boxClass(1, 2).boxValuesBeforePoint(3).pointClass(-4, 2).i32(7).u8(1).null().ref(5);
@@ -238,7 +260,11 @@ TEST(Nrbf, ReaderRejectsMalformedStreams) {
          },
          true, "used twice"},
         {"record outside the graph",
-         [&](Stream& b) { valid(b); b.classWithId(6, -4).i32(1).u8(0).null(); }, true, "not part of the graph"},
+         [&](Stream& b) {
+             valid(b);
+             b.classWithId(6, -4).i32(1).u8(0).null();
+         },
+         true, "not part of the graph"},
         {"class-with-id before its metadata", [](Stream& b) { b.classWithId(1, 40); }, true, "unknown metadata 40"},
         {"array of two dimensions",
          [](Stream& b) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sys/stat.h>
 
 #include "TempFolder.hpp"
 #include "platform/core/FileSystem.hpp"

@@ -37,7 +37,9 @@ protected:
         queue.pump();
         return got;
     }
-    void signIn(PlayGamesClient& c) { ASSERT_EQ(result([&](auto cb) { c.authenticate(cb); }), true); }
+    void signIn(PlayGamesClient& c) {
+        ASSERT_EQ(result([&](auto cb) { c.authenticate(cb); }), true);
+    }
 
     testing::TempFolder tmp;
     MainThreadQueue queue;

@@ -191,7 +191,8 @@ TEST_F(ServiceScreensTest, TapClosesTheScreenWithoutReachingTheGame) {
             const char* name;
             Vec2 at;
         };
-        for (const Case& c : {Case{"over the game's world", kOnGameWorld}, Case{"over the game's button", kOnGameButton}}) {
+        for (const Case& c :
+             {Case{"over the game's world", kOnGameWorld}, Case{"over the game's button", kOnGameButton}}) {
             SCOPED_TRACE(c.name);
             probe->overUiAtPress.clear();
             probe->overUiAtRelease.clear();

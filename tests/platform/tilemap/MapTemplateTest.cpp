@@ -76,7 +76,8 @@ TEST_F(MapTemplateTest, FixtureTreeHasGridLayersAndObjects) {
     EXPECT_EQ(grid->width, 4);
     EXPECT_EQ(grid->height, 6);
     std::vector<std::string> layers;
-    for (int i = 0; i < root->transform().childCount(); ++i) layers.push_back(root->transform().child(i)->gameObject().name());
+    for (int i = 0; i < root->transform().childCount(); ++i)
+        layers.push_back(root->transform().child(i)->gameObject().name());
     EXPECT_EQ(layers, (std::vector<std::string>{"Sfondo", "Dettagli", "Nemici", "Oggetti", "Ostacoli"}));
     EXPECT_FALSE(at(root, "Dettagli")->activeSelf());  // hidden in the editor
     EXPECT_EQ(at(root, "Sfondo")->transform().childCount(), 6);
@@ -192,9 +193,9 @@ TEST_F(MapTemplateTest, PropertiesAreTextsWithTheTilesUnderTheObjectsOwn) {
 }
 
 TEST_F(MapTemplateTest, ANamedPropertyComponentTakesTheTexts) {
-    GameObject* root = buildText(oneObjectMap(
-        R"(<properties><property name="propertiesComponent" value="Etichetta"/></properties>)",
-        R"(<properties><property name="colore" type="color" value="#ff102030"/></properties>)"));
+    GameObject* root =
+        buildText(oneObjectMap(R"(<properties><property name="propertiesComponent" value="Etichetta"/></properties>)",
+                               R"(<properties><property name="colore" type="color" value="#ff102030"/></properties>)"));
     ASSERT_NE(root, nullptr);
     GameObject* nave = at(root, "Nemici/nave");
     ASSERT_NE(nave, nullptr);

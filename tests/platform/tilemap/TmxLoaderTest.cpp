@@ -148,17 +148,17 @@ TEST_F(FixtureMap, PropertiesOfEveryType) {
 
 TEST_F(FixtureMap, TilePropertiesUnderTheObjectsOwn) {
     const TmxProperties enemy = map().objectProperties(object("Nemici", 0));
-    EXPECT_EQ(enemy.text("attivo"), "si");        // from the external tileset's tile
-    EXPECT_EQ(enemy.text("puntiMorte"), "100");   // from the tile
-    EXPECT_EQ(enemy.text("vita"), "5.5");         // the object's own wins
-    EXPECT_EQ(enemy.text("danno"), "2");          // the object's only
+    EXPECT_EQ(enemy.text("attivo"), "si");       // from the external tileset's tile
+    EXPECT_EQ(enemy.text("puntiMorte"), "100");  // from the tile
+    EXPECT_EQ(enemy.text("vita"), "5.5");        // the object's own wins
+    EXPECT_EQ(enemy.text("danno"), "2");         // the object's only
     EXPECT_EQ(enemy.text("quantita", "-"), "-");
 
     const TmxProperties boss = map().objectProperties(object("Nemici", 1));
     EXPECT_EQ(boss.text("attivo"), "no") << "flip flags must not hide the tile";
 
     const TmxProperties powerUp = map().objectProperties(object("Oggetti", 0));
-    EXPECT_EQ(powerUp.text("attivo"), "si");      // embedded tileset
+    EXPECT_EQ(powerUp.text("attivo"), "si");  // embedded tileset
     EXPECT_EQ(powerUp.find("quantita")->intValue, 5);
 }
 
@@ -169,8 +169,9 @@ protected:
         std::random_device rd;
         root_ = std::filesystem::temp_directory_path() / ("zv_tmx_" + std::to_string(rd()));
         std::filesystem::create_directories(root_ / "sub");
-        write("good.tsx",
-              R"(<tileset name="t" tilewidth="8" tileheight="8" tilecount="2" columns="2"><image source="t.png"/></tileset>)");
+        write(
+            "good.tsx",
+            R"(<tileset name="t" tilewidth="8" tileheight="8" tilecount="2" columns="2"><image source="t.png"/></tileset>)");
         write("../zv_outside.tsx", R"(<tileset name="o" tilecount="2"/>)");
         Log::setEcho(false);
     }
@@ -210,9 +211,11 @@ TEST_F(BrokenMaps, EachFaultIsLoggedWithTheFileAndGivesNoMap) {
         {"infinita.tmx", mapWith("", "infinite=\"1\""), "infinite"},
         {"larghezza.tmx", R"(<map width="due" height="1" tilewidth="8" tileheight="8"/>)", "not an integer"},
         {"senzaAltezza.tmx", R"(<map width="2" tilewidth="8" tileheight="8"/>)", "\"height\""},
-        {"tsxAssente.tmx", R"(<map width="2" height="1" tilewidth="8" tileheight="8"><tileset firstgid="1" source="nessuno.tsx"/></map>)",
+        {"tsxAssente.tmx",
+         R"(<map width="2" height="1" tilewidth="8" tileheight="8"><tileset firstgid="1" source="nessuno.tsx"/></map>)",
          "nessuno.tsx"},
-        {"tsxFuori.tmx", R"(<map width="2" height="1" tilewidth="8" tileheight="8"><tileset firstgid="1" source="../zv_outside.tsx"/></map>)",
+        {"tsxFuori.tmx",
+         R"(<map width="2" height="1" tilewidth="8" tileheight="8"><tileset firstgid="1" source="../zv_outside.tsx"/></map>)",
          "outside the maps folder"},
         {"gidStrato.tmx", mapWith(R"(<layer name="L" width="2" height="1"><data encoding="csv">1,9</data></layer>)"),
          "tile id 9 belongs to no tileset"},
@@ -222,7 +225,9 @@ TEST_F(BrokenMaps, EachFaultIsLoggedWithTheFileAndGivesNoMap) {
          "holds 1 tiles instead of 2"},
         {"csv.tmx", mapWith(R"(<layer name="L" width="2" height="1"><data encoding="csv">1,x</data></layer>)"),
          "\"x\", not a tile id"},
-        {"zlib.tmx", mapWith(R"(<layer name="L" width="2" height="1"><data encoding="base64" compression="zlib">eJw=</data></layer>)"),
+        {"zlib.tmx",
+         mapWith(
+             R"(<layer name="L" width="2" height="1"><data encoding="base64" compression="zlib">eJw=</data></layer>)"),
          "compressed tile data (zlib)"},
         {"base64.tmx", mapWith(R"(<layer name="L" width="2" height="1"><data encoding="base64">AQ*A</data></layer>)"),
          "Base64 tile data is damaged"},
@@ -233,7 +238,8 @@ TEST_F(BrokenMaps, EachFaultIsLoggedWithTheFileAndGivesNoMap) {
         {"colore.tmx", mapWith(objectWith(R"(<property name="c" type="color" value="#12345"/>)")), "is not a colour"},
         {"oggetto.tmx", mapWith(objectWith(R"(<property name="o" type="object" value="-2"/>)")), "not an object id"},
         {"tipo.tmx", mapWith(objectWith(R"(<property name="q" type="vector" value="1"/>)")), "unknown type \"vector\""},
-        {"tsxRotto.tmx", R"(<map width="2" height="1" tilewidth="8" tileheight="8"><tileset firstgid="1" source="sub/rotto.tsx"/></map>)",
+        {"tsxRotto.tmx",
+         R"(<map width="2" height="1" tilewidth="8" tileheight="8"><tileset firstgid="1" source="sub/rotto.tsx"/></map>)",
          "rotto.tsx: malformed XML"},
     };
     write("sub/rotto.tsx", "<tileset><tile id=\"0\">");
@@ -263,7 +269,9 @@ TEST_F(BrokenMaps, SmallestValidMapsLoad) {
     const Case cases[] = {
         {"xml.tmx", mapWith(R"(<layer name="L" width="2" height="1"><data><tile gid="2"/><tile/></data></layer>)")},
         {"vuota.tmx", R"(<map width="1" height="1" tilewidth="8" tileheight="8"/>)"},
-        {"coloreVuoto.tmx", mapWith(objectWith(R"(<property name="c" type="color" value=""/><property name="d" type="color" value="#102030"/>)"))},
+        {"coloreVuoto.tmx",
+         mapWith(objectWith(
+             R"(<property name="c" type="color" value=""/><property name="d" type="color" value="#102030"/>)"))},
     };
     for (const Case& c : cases) {
         write(c.name, c.text);

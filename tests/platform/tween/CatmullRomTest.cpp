@@ -17,8 +17,7 @@ TEST(CatmullRom, PassesThroughEveryNodeAtEvenFractions) {
     // Segments of very different lengths: nodes still sit at k / (n - 1).
     const std::vector<Vec3> nodes = {{0, 0, 0}, {1, 0, 0}, {1, 5, 0}, {-3, 5, 2}};
     const CatmullRom path(nodes);
-    for (std::size_t k = 0; k < nodes.size(); ++k)
-        expectNear(path.pointAt(static_cast<float>(k) / 3.0f), nodes[k]);
+    for (std::size_t k = 0; k < nodes.size(); ++k) expectNear(path.pointAt(static_cast<float>(k) / 3.0f), nodes[k]);
 }
 
 TEST(CatmullRom, FractionOutsideRangeIsClamped) {
@@ -106,9 +105,9 @@ TEST(Easing, KnownValues) {
         float t, expected;
     };
     const Case cases[] = {
-        {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f}, {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutSine, 0.5f, 0.5f},   {Ease::OutSine, 1.0f / 3, 0.5f},
+        {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},    {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f},   {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutSine, 0.5f, 0.5f},    {Ease::OutSine, 1.0f / 3, 0.5f},
     };
     for (const Case& c : cases) EXPECT_NEAR(applyEase(c.ease, c.t), c.expected, 1e-5f);
     EXPECT_EQ(easeFromName("InOutSine"), Ease::InOutSine);

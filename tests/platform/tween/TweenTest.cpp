@@ -54,9 +54,9 @@ TEST_F(TweenTest, FollowingReachesTheEndAndCallsBackOnce) {
     GameObject* ship = h.create("Nave");
     auto* arrivals = ship->addComponent<Arrivals>();
     int callbacks = 0;
-    ASSERT_TRUE(Tween::moveAlongPath(*ship, "Linea",
-                                     {.follow = {.duration = 1}, .onComplete = [&] { ++callbacks; },
-                                      .onCompleteMethod = "Arrived"}));
+    ASSERT_TRUE(Tween::moveAlongPath(
+        *ship, "Linea",
+        {.follow = {.duration = 1}, .onComplete = [&] { ++callbacks; }, .onCompleteMethod = "Arrived"}));
     EXPECT_EQ(ship->transform().position(), (Vec3{0, 0, 0})) << "placed on the start at once";
     h.frames(30);
     EXPECT_GT(ship->transform().position().x, 0.5f);

@@ -32,7 +32,7 @@ TEST_F(ControlsTest, ToggleReportsOnlyRealChanges) {
     t->setIsOn(false);
     t->setIsOn(false);
     t->setIsOnWithoutNotify(true);
-    tap({100, 25});    // a click flips it
+    tap({100, 25});  // a click flips it
     EXPECT_EQ(events_, (std::vector<std::string>{"off", "off"}));
     EXPECT_FALSE(t->isOn());
 }
@@ -57,7 +57,7 @@ TEST_F(ControlsTest, SliderValueIsClampedRoundedAndReportedOnChange) {
     };
     const Case cases[] = {
         {0, 1, false, 0.5f, 0.7f, 0.7f}, {0, 1, false, 0.5f, 2, 1}, {0, 1, false, 0.5f, -1, 0},
-        {0, 2, true, 2, 1.4f, 1}, {0, 2, true, 0, 1.6f, 2}, {0, 1, false, 0.5f, std::nanf(""), 0},
+        {0, 2, true, 2, 1.4f, 1},        {0, 2, true, 0, 1.6f, 2},  {0, 1, false, 0.5f, std::nanf(""), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "set " << c.set);

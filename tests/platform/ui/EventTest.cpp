@@ -22,7 +22,8 @@ public:
 class EventTest : public UiFixture {
 protected:
     EventTest() {
-        if (!TypeRegistry::instance().find<Registro>()) TypeRegistry::instance().add<Registro>("Registro").method("segna", &Registro::segna);
+        if (!TypeRegistry::instance().find<Registro>())
+            TypeRegistry::instance().add<Registro>("Registro").method("segna", &Registro::segna);
         Registro::log = &calls_;
         root_ = canvas();
     }
@@ -53,8 +54,8 @@ TEST_F(EventTest, ClickGoesToTheTopmostTargetOnly) {
 TEST_F(EventTest, BlockingAndPassingThrough) {
     struct Case {
         const char* name;
-        bool coverCatches;   // the image over the button is a raycast target
-        bool interactable;   // of the button
+        bool coverCatches;  // the image over the button is a raycast target
+        bool interactable;  // of the button
         std::vector<std::string> clicks;
     };
     const Case cases[] = {

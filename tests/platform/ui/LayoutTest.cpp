@@ -13,8 +13,8 @@ class LayoutTest : public UiFixture {};
 struct ScreenCase {
     int w, h;
     float match;
-    float scale;        // expected pixels per canvas unit
-    Vec2 canvasSize;    // expected canvas units
+    float scale;      // expected pixels per canvas unit
+    Vec2 canvasSize;  // expected canvas units
 };
 
 TEST_F(LayoutTest, AnchorsFollowTheScreenAtEverySize) {
@@ -26,7 +26,8 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenAtEverySize) {
     GameObject* root = canvas();
     root->getComponent<Canvas>()->matchWidthOrHeight = 0;
     auto* stretched = rectObject("Stretched", root, {0, 0}, {1, 1}, {-100, -100})->getComponent<RectTransform>();
-    auto* corner = rectObject("Corner", root, {1, 1}, {1, 1}, {200, 100}, {-10, -20}, {1, 1})->getComponent<RectTransform>();
+    auto* corner =
+        rectObject("Corner", root, {1, 1}, {1, 1}, {200, 100}, {-10, -20}, {1, 1})->getComponent<RectTransform>();
     auto* bottom = rectObject("Bottom", root, {0.5f, 0}, {0.5f, 0}, {100, 100}, {0, 50})->getComponent<RectTransform>();
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " match " << c.match);

@@ -75,9 +75,9 @@ TEST_F(UiRenderTest, OutlineDrawsAroundAndLaterSiblingsOnTop) {
     GameObject* above = rectObject("Sopra", root_, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100});
     above->addComponent<Image>()->color = Color::blue();
     frame();
-    EXPECT_FLOAT_EQ(at(270, 480).b, 1);               // the later sibling
-    EXPECT_FLOAT_EQ(at(230, 450).r, 1);               // the image itself
-    Color edge = at(270, 480 + 50 + 5);               // just past its top: the outline
+    EXPECT_FLOAT_EQ(at(270, 480).b, 1);  // the later sibling
+    EXPECT_FLOAT_EQ(at(230, 450).r, 1);  // the image itself
+    Color edge = at(270, 480 + 50 + 5);  // just past its top: the outline
     EXPECT_FLOAT_EQ(edge.g, 1);
 }
 
@@ -104,7 +104,7 @@ TEST_F(UiRenderTest, InterfacePassRunsOncePerFrameAndDrawsOnTop) {
     EXPECT_EQ(overlay->passes, 2);
     EXPECT_FLOAT_EQ(at(50, 935).g, 1);  // y down from the top in the pass, up here
     EXPECT_FLOAT_EQ(at(50, 935).r, 0);
-    EXPECT_GT(litPixels(340, 0, 200, 60), 20);  // the label at the lower right
+    EXPECT_GT(litPixels(340, 0, 200, 60), 20);        // the label at the lower right
     Gui::fillRect({0, 0, 540, 960}, Color::white());  // outside the pass: ignored
     EXPECT_FALSE(Gui::inPass());
 }

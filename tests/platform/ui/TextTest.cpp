@@ -21,8 +21,10 @@ protected:
 
 TEST_F(TextLayoutTest, DecodesUtf8AndReplacesBrokenBytes) {
     EXPECT_EQ(decodeUtf8("Perché ❤"), U"Perché ❤");
-    EXPECT_EQ(decodeUtf8("a\xC3"), U"a\uFFFD");         // cut in the middle of a character
-    EXPECT_EQ(decodeUtf8("\xFF" "b"), U"\uFFFDb");
+    EXPECT_EQ(decodeUtf8("a\xC3"), U"a\uFFFD");  // cut in the middle of a character
+    EXPECT_EQ(decodeUtf8("\xFF"
+                         "b"),
+              U"\uFFFDb");
 }
 
 TEST_F(TextLayoutTest, HeartAndAccentsAreInTheFont) {
@@ -37,7 +39,7 @@ TEST_F(TextLayoutTest, CursorsCountEveryCharacterPlusTheEnd) {
     ASSERT_EQ(l.cursors.size(), 6u);
     ASSERT_EQ(l.lines.size(), 2u);
     EXPECT_EQ(l.lines[1].startChar, 3);
-    EXPECT_FLOAT_EQ(l.cursors[3].x, 0);                          // "c" starts the second line
+    EXPECT_FLOAT_EQ(l.cursors[3].x, 0);  // "c" starts the second line
     EXPECT_FLOAT_EQ(l.cursors[3].y, l.cursors[0].y - l.lines[0].height);
     EXPECT_GT(l.cursors[1].x, l.cursors[0].x);
 }

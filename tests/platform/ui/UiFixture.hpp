@@ -14,7 +14,7 @@
 namespace zv {
 class InputSystem;
 class UiSystem;
-}
+}  // namespace zv
 
 namespace zv::test {
 

@@ -1,9 +1,0 @@
-#include "state/PoolableComponent.hpp"
-
-namespace zv {
-
-void PoolableComponent::OnSpawn() {}
-
-void PoolableComponent::OnDespawn() {}
-
-}  // namespace zv

@@ -1,0 +1,1 @@
+#include "state/level/DatiPersonalizzatiTile.hpp"
