@@ -22,6 +22,7 @@
 #include "platform/tween/TweenTypes.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/UiTypes.hpp"
+#include "play/PlayTypes.hpp"
 #include "screens/ScreensTypes.hpp"
 #include "state/StateTypes.hpp"
 
@@ -43,12 +44,14 @@ void registerAllTypes() {
     registerFxTypes();
     registerServicesTypes();
     registerScreensTypes();
+    registerPlayTypes();
 }
 
 void installSystems(Engine& engine) {
     installServices(engine);
     installServiceScreens(engine);
     installState(engine);
+    installPlay(engine);
     installAudio(engine, engine.options().headless);
     installAnim(engine);
     installRender(engine);
