@@ -1,5 +1,7 @@
 #include "platform/render/Camera.hpp"
 
+#include <cmath>
+
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Screen.hpp"
@@ -71,6 +73,15 @@ Vec3 Camera::viewportToScreenPoint(Vec3 v) const {
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     return viewportToScreenPoint(worldToViewportPoint(world));
 }
+Vec3 Camera::worldToRenderedScreenPoint(Vec3 world) const {
+    // A camera moved by the offset and rolled by the angle sees the world moved back and turned the
+    // other way about the view's centre.
+    const Vec3 c = transform().position();
+    const float dx = world.x - c.x - shakeOffset.x, dy = world.y - c.y - shakeOffset.y;
+    const float a = -shakeRoll * kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+    return worldToScreenPoint({c.x + dx * cs - dy * sn, c.y + dx * sn + dy * cs, world.z});
+}
+
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
     return viewportToWorldPoint(screenToViewportPoint(screen));
 }

@@ -26,18 +26,20 @@ Color grey(Color c) {
     return {l, l, l, c.a};
 }
 
-// World to device pixels for one camera (no rotation: a scale and an offset per axis).
+// World to device pixels for one camera: an affine map (a roll of the shake turns the axes).
 struct Projection {
-    float sx, ox, sy, oy;
+    Vec2 origin, ex, ey;  // device pixels of the world origin and of one unit along x and y
     Projection(const Camera& cam, int deviceHeight) {
-        const Vec3 a = cam.worldToScreenPoint({0, 0, 0}), b = cam.worldToScreenPoint({1, 1, 0});
-        sx = b.x - a.x;
-        ox = a.x;
-        sy = -(b.y - a.y);
-        oy = static_cast<float>(deviceHeight) - a.y;
+        const float h = static_cast<float>(deviceHeight);
+        auto device = [&](Vec3 w) {
+            const Vec3 s = cam.worldToRenderedScreenPoint(w);
+            return Vec2{s.x, h - s.y};
+        };
+        origin = device({0, 0, 0});
+        ex = device({1, 0, 0}) - origin;
+        ey = device({0, 1, 0}) - origin;
     }
-    float x(float wx) const { return ox + wx * sx; }
-    float y(float wy) const { return oy + wy * sy; }
+    Vec2 at(Vec2 w) const { return origin + ex * w.x + ey * w.y; }
 };
 
 }  // namespace
@@ -86,8 +88,8 @@ void RenderSystem::drawCamera(const Camera& cam) {
         float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
         for (int i = 0; i < 4; ++i) {
             const DrawVertex& v = item.v[i];
-            dv[i] = {proj.x(v.position.x), proj.y(v.position.y), v.uv.x, v.uv.y,
-                     cam.greyscale ? grey(v.color) : v.color};
+            const Vec2 p = proj.at(v.position);
+            dv[i] = {p.x, p.y, v.uv.x, v.uv.y, cam.greyscale ? grey(v.color) : v.color};
             minX = std::min(minX, dv[i].x), maxX = std::max(maxX, dv[i].x);
             minY = std::min(minY, dv[i].y), maxY = std::max(maxY, dv[i].y);
         }

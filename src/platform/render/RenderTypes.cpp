@@ -30,7 +30,9 @@ void registerRenderTypes() {
         .field("backgroundColor", &Camera::backgroundColor)
         .field("rect", &Camera::rect)
         .field("depth", &Camera::depth)
-        .field("greyscale", &Camera::greyscale);
+        .field("greyscale", &Camera::greyscale)
+        .field("shakeOffset", &Camera::shakeOffset)
+        .field("shakeRoll", &Camera::shakeRoll);
     r.add<Light2D>("Light2D")
         .field("color", &Light2D::color)
         .field("intensity", &Light2D::intensity)

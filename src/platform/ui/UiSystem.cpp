@@ -30,12 +30,13 @@ void walk(GameObject& go, Fn&& fn) {
     for (Transform* c : go.transform().children()) walk(c->gameObject(), fn);
 }
 
-// The canvas's world space to screen pixels (y up).
+// Where a point of the canvas's world space is drawn, in screen pixels (y up); a world canvas shakes
+// with the camera's picture.
 std::optional<Vec2> toScreen(const Canvas& canvas, Vec3 world) {
     if (!canvas.isWorldSpace()) return world.xy();
     const Camera* cam = Camera::main();
     if (!cam) return std::nullopt;
-    return cam->worldToScreenPoint(world).xy();
+    return cam->worldToRenderedScreenPoint(world).xy();
 }
 
 PointerHandler* handlerFor(GameObject* from, int kind) {
