@@ -74,6 +74,13 @@ public:
         return out;
     }
 
+    // Templates that are not JSON files under the root: a path that starts with `prefix` ("Maps/")
+    // is handed, without the prefix, to `load`, which gives the template or null (having logged why).
+    // So every template reference, a component field's {"template": "Maps/Mappa_1"} or a node's
+    // "template", reaches such templates. Registering a prefix again replaces its source.
+    using TemplateSource = std::function<GameObject*(std::string_view rest)>;
+    static void addTemplateSource(std::string prefix, TemplateSource load);
+
     // The file for a resource path, trying the extensions in order; nullopt (logged) when refused.
     static std::optional<FilePath> resolve(std::string_view path, const std::vector<std::string>& extensions,
                                            bool logMissing = true);

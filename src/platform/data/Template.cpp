@@ -202,8 +202,30 @@ std::map<std::string, Ref<GameObject>>& templateCache() {
 }
 }  // namespace
 
+namespace {
+std::map<std::string, Resources::TemplateSource>& templateSources() {
+    static std::map<std::string, Resources::TemplateSource> s;
+    return s;
+}
+
+const Resources::TemplateSource* templateSourceFor(std::string_view path, std::string_view& rest) {
+    for (const auto& [prefix, source] : templateSources())
+        if (path.size() > prefix.size() && path.substr(0, prefix.size()) == prefix) {
+            rest = path.substr(prefix.size());
+            return &source;
+        }
+    return nullptr;
+}
+}  // namespace
+
+void Resources::addTemplateSource(std::string prefix, TemplateSource load) {
+    templateSources()[std::move(prefix)] = std::move(load);
+}
+
 template <>
 GameObject* Resources::load<GameObject>(std::string_view path) {
+    std::string_view rest;
+    if (const TemplateSource* source = templateSourceFor(path, rest)) return (*source)(rest);
     auto& cache = templateCache();
     std::string key(path);
     if (auto it = cache.find(key); it != cache.end()) {

@@ -7,6 +7,7 @@
 #include "platform/core/FileSystem.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Text.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/data/Resources.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -59,6 +60,51 @@ PhysicsWorld* PhysicsWorld::current() {
     return e ? e->system<PhysicsWorld>() : nullptr;
 }
 
+namespace {
+// The layer rows of "meets": each listed layer with the set of layers it meets.
+using LayerRows = std::map<int, std::uint32_t>;
+
+bool readLayerRows(const nlohmann::json& rows, const std::string& source, LayerRows& out) {
+    if (!rows.is_object()) {
+        Log::error("Physics settings " + source + ": \"meets\" must map layers to lists of layers");
+        return false;
+    }
+    bool ok = true;
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        auto layer = text::parseInt(it.key());
+        std::uint32_t bits = 0;
+        bool rowOk = layer && validLayer(*layer) && it.value().is_array();
+        if (rowOk)
+            for (const auto& other : it.value()) {
+                rowOk = other.is_number_integer() && validLayer(other.get<int>());
+                if (!rowOk) break;
+                bits |= 1u << other.get<int>();
+            }
+        if (!rowOk) {
+            Log::error("Physics settings " + source + ": \"meets\" row \"" + it.key() +
+                       "\" must be a layer 0..31 with a list of layers 0..31; skipped");
+            ok = false;
+            continue;
+        }
+        out[*layer] = bits;
+    }
+    return ok;
+}
+
+// Whether the rows let a and b meet; two rows that disagree about the pair are a fault of the data.
+bool rowsLetMeet(const LayerRows& rows, int a, int b, const std::string& source, bool& ok) {
+    auto ra = rows.find(a), rb = rows.find(b);
+    const bool aSays = ra == rows.end() || ((ra->second >> b) & 1u);
+    const bool bSays = rb == rows.end() || ((rb->second >> a) & 1u);
+    if (ra != rows.end() && rb != rows.end() && aSays != bSays) {
+        Log::error("Physics settings " + source + ": \"meets\" rows " + std::to_string(a) + " and " +
+                   std::to_string(b) + " disagree about the pair; they do not meet");
+        ok = false;
+    }
+    return aSays && bSays;
+}
+}  // namespace
+
 bool PhysicsWorld::applySettings(const std::string& text, const std::string& source) {
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
@@ -66,33 +112,49 @@ bool PhysicsWorld::applySettings(const std::string& text, const std::string& sou
         return false;
     }
     bool ok = true;
-    if (j.contains("gravity")) {
-        const auto& g = j["gravity"];
-        if (g.is_array() && g.size() == 2 && g[0].is_number() && g[1].is_number())
-            setGravity({g[0].get<float>(), g[1].get<float>()});
-        else {
-            Log::error("Physics settings " + source + ": \"gravity\" must be [x, y]; kept " +
-                       std::to_string(gravity().x) + ", " + std::to_string(gravity().y));
-            ok = false;
-        }
+    if (j.contains("gravity")) ok = readGravity(j["gravity"], source) && ok;
+    matrix_.fill(0xFFFFFFFFu);
+    if (j.contains("meets")) ok = readMeets(j["meets"], source) && ok;
+    if (j.contains("ignore")) ok = readIgnore(j["ignore"], source) && ok;
+    refilterAll();
+    return ok;
+}
+
+bool PhysicsWorld::readGravity(const nlohmann::json& g, const std::string& source) {
+    if (g.is_array() && g.size() == 2 && g[0].is_number() && g[1].is_number()) {
+        setGravity({g[0].get<float>(), g[1].get<float>()});
+        return true;
     }
-    if (j.contains("ignore")) {
-        const auto& list = j["ignore"];
-        if (!list.is_array()) {
-            Log::error("Physics settings " + source + ": \"ignore\" must be a list of [layer, layer] pairs");
-            return false;
+    Log::error("Physics settings " + source + ": \"gravity\" must be [x, y]; kept " + std::to_string(gravity().x) +
+               ", " + std::to_string(gravity().y));
+    return false;
+}
+
+bool PhysicsWorld::readMeets(const nlohmann::json& rows, const std::string& source) {
+    LayerRows parsed;
+    bool ok = readLayerRows(rows, source, parsed);
+    for (int a = 0; a < 32; ++a)
+        for (int b = a; b < 32; ++b)
+            if (!rowsLetMeet(parsed, a, b, source, ok)) setMatrixPair(a, b, false);
+    return ok;
+}
+
+bool PhysicsWorld::readIgnore(const nlohmann::json& list, const std::string& source) {
+    if (!list.is_array()) {
+        Log::error("Physics settings " + source + ": \"ignore\" must be a list of [layer, layer] pairs");
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& p = list[i];
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number_integer() || !p[1].is_number_integer() ||
+            !validLayer(p[0].get<int>()) || !validLayer(p[1].get<int>())) {
+            Log::error("Physics settings " + source + ": \"ignore\"[" + std::to_string(i) +
+                       "] must be two layers 0..31; skipped");
+            ok = false;
+            continue;
         }
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const auto& p = list[i];
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number_integer() || !p[1].is_number_integer() ||
-                !validLayer(p[0].get<int>()) || !validLayer(p[1].get<int>())) {
-                Log::error("Physics settings " + source + ": \"ignore\"[" + std::to_string(i) +
-                           "] must be two layers 0..31; skipped");
-                ok = false;
-                continue;
-            }
-            setIgnoreLayerCollision(p[0].get<int>(), p[1].get<int>(), true);
-        }
+        setMatrixPair(p[0].get<int>(), p[1].get<int>(), false);
     }
     return ok;
 }
@@ -116,13 +178,21 @@ void PhysicsWorld::setIgnoreLayerCollision(int a, int b, bool ignore) {
         Log::error("Physics: layers must be 0..31, not " + std::to_string(a) + " and " + std::to_string(b));
         return;
     }
-    if (ignore) {
-        matrix_[a] &= ~(1u << b);
-        matrix_[b] &= ~(1u << a);
-    } else {
+    setMatrixPair(a, b, !ignore);
+    refilterAll();
+}
+
+void PhysicsWorld::setMatrixPair(int a, int b, bool meet) {
+    if (meet) {
         matrix_[a] |= 1u << b;
         matrix_[b] |= 1u << a;
+    } else {
+        matrix_[a] &= ~(1u << b);
+        matrix_[b] &= ~(1u << a);
     }
+}
+
+void PhysicsWorld::refilterAll() {
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }

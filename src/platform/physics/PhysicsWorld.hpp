@@ -19,6 +19,8 @@
 #include <vector>
 
 #include <box2d/box2d.h>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -51,6 +53,12 @@ public:
     bool layersCollide(int a, int b) const;
     void setIgnoreLayerCollision(int a, int b, bool ignore);
     // Replaces gravity and matrix with those of a settings JSON text; false (logged) when broken.
+    //   "gravity": [x, y]
+    //   "meets": {"19": [8], ...}  a layer with a row meets exactly the layers listed in it; a pair of
+    //                              two layers without rows meets; two rows that disagree: no contact
+    //   "ignore": [[a, b], ...]    pairs that do not meet, applied after the rows
+    // Other keys (such as "layerNames", kept for the reader) are ignored. Broken parts are logged and
+    // skipped; the matrix starts from every pair meeting.
     bool applySettings(const std::string& jsonText, const std::string& source);
 
     // Called by the components.
@@ -75,6 +83,11 @@ private:
     };
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    bool readGravity(const nlohmann::json& g, const std::string& source);
+    bool readMeets(const nlohmann::json& rows, const std::string& source);
+    bool readIgnore(const nlohmann::json& list, const std::string& source);
+    void setMatrixPair(int a, int b, bool meet);
+    void refilterAll();
     void gatherTouches(std::map<Key, Touch>& out);
     void gatherKinematicTriggers(std::map<Key, Touch>& out);
     void dispatch(const Event& e);

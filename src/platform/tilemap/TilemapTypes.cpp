@@ -1,12 +1,15 @@
 #include "platform/tilemap/TilemapTypes.hpp"
 
 #include "platform/core/TypeRegistry.hpp"
+#include "platform/data/Resources.hpp"
 #include "platform/tilemap/MapProperties.hpp"
+#include "platform/tilemap/MapTemplate.hpp"
 #include "platform/tilemap/TileMapInfo.hpp"
 
 namespace zv {
 
 void registerTilemapTypes() {
+    Resources::addTemplateSource("Maps/", [](std::string_view map) { return loadMapTemplate(map); });
     auto& r = TypeRegistry::instance();
     if (r.find<TileMapInfo>()) return;
     r.add<TileMapInfo>("TileMapInfo")

@@ -45,6 +45,8 @@ protected:
     test::Harness h{test::repoAssets(), [] { registerPhysicsTypes(); }};
     void SetUp() override {
         installPhysics(h.engine());
+        // The engine's rules, not the game's matrix: every layer pair meets.
+        PhysicsWorld::current()->applySettings("{}", "test");
         Physics2D::setGravity({0, 0});
     }
     GameObject* make(const std::string& name, Body body, bool trigger, Vec2 at) {

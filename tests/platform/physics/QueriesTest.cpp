@@ -152,5 +152,29 @@ TEST_F(Queries, BrokenSettingsAreReportedAndSkipped) {
     EXPECT_FALSE(w->applySettings("not json", "test"));
 }
 
+TEST_F(Queries, LayerRowsGiveExactlyTheLayersTheyList) {
+    auto* w = PhysicsWorld::current();
+    ASSERT_TRUE(w->applySettings("{\"meets\": {\"19\": [8], \"8\": [19, 9], \"5\": []}}", "test"));
+    EXPECT_TRUE(w->layersCollide(19, 8));
+    EXPECT_FALSE(w->layersCollide(19, 0));  // a row leaves out every layer it does not list
+    EXPECT_FALSE(w->layersCollide(8, 12));
+    EXPECT_TRUE(w->layersCollide(8, 9));  // 9 has no row: 8's row decides
+    EXPECT_TRUE(w->layersCollide(0, 1));  // two layers without rows meet
+    EXPECT_FALSE(w->layersCollide(5, 5));
+    // Applying again replaces the matrix rather than adding to it.
+    ASSERT_TRUE(w->applySettings("{}", "test"));
+    EXPECT_TRUE(w->layersCollide(19, 0));
+}
+
+TEST_F(Queries, LayerRowsThatDisagreeOrBreakAreReported) {
+    auto* w = PhysicsWorld::current();
+    EXPECT_FALSE(w->applySettings("{\"meets\": {\"3\": [4], \"4\": [], \"40\": [1], \"6\": [\"x\"]}}", "test"));
+    EXPECT_FALSE(w->layersCollide(3, 4));
+    EXPECT_TRUE(h.log().contains(LogLevel::Error, "rows 3 and 4 disagree"));
+    EXPECT_TRUE(h.log().contains(LogLevel::Error, "row \"40\""));
+    EXPECT_TRUE(h.log().contains(LogLevel::Error, "row \"6\""));
+    EXPECT_TRUE(w->layersCollide(6, 1));  // a broken row is skipped, not read as empty
+}
+
 }  // namespace
 }  // namespace zv

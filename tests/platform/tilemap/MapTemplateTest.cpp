@@ -8,7 +8,11 @@
 #include "platform/core/Transform.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "platform/data/Resources.hpp"
+#include "platform/data/Template.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/PhysicsTypes.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/render/RenderTypes.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/tilemap/MapProperties.hpp"
 #include "platform/tilemap/TileMapInfo.hpp"
@@ -228,6 +232,91 @@ TEST_F(MapTemplateTest, BadMapsAreLoggedAndGiveNoTemplate) {
     h.log().clear();
     EXPECT_EQ(loadMapTemplate("NonEsiste"), nullptr);
     EXPECT_TRUE(h.log().contains(LogLevel::Error, "NonEsiste"));
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// A level holder naming its map by a template reference, as scene data does.
+class Livello : public Component {
+public:
+    Ref<GameObject> mappa;
+    Ref<TileMapInfo> griglia;
+    std::string nome;
+};
+
+// An assets folder with one small map and a scene whose fields and objects name it.
+class MapInScene : public ::testing::Test {
+protected:
+    MapInScene() : h(writeAssets(tmp.path()), registerTypes) { installPhysics(h.engine()); }
+
+    static void registerTypes() {
+        registerPhysicsTypes();
+        registerRenderTypes();
+        registerTilemapTypes();
+        if (!TypeRegistry::instance().find<Livello>())
+            TypeRegistry::instance()
+                .add<Livello>("Livello")
+                .field("mappa", &Livello::mappa)
+                .field("griglia", &Livello::griglia)
+                .field("nome", &Livello::nome);
+    }
+    static std::filesystem::path writeAssets(const std::filesystem::path& root) {
+        for (const char* d : {"Resources", "Maps", "Scenes"}) std::filesystem::create_directories(root / d);
+        std::ofstream(root / "Maps" / "Piccola.tmx") << R"(<?xml version="1.0"?>
+<map version="1.10" orientation="orthogonal" width="2" height="2" tilewidth="64" tileheight="64">
+ <objectgroup name="Nemici"><object name="Nave" x="10" y="20" width="64" height="64"/></objectgroup>
+</map>)";
+        std::ofstream(root / "Scenes" / "build.json") << R"({"scenes": ["Prova"]})";
+        std::ofstream(root / "Scenes" / "Prova.json") << R"({"objects": [
+  {"name": "GameController", "components": [{"type": "Livello", "mappa": {"template": "Maps/Piccola"},
+    "griglia": {"template": "Maps/Piccola.tmx"}}]},
+  {"name": "Sbagliato", "components": [{"type": "Livello", "mappa": {"template": "Maps/NonEsiste"}, "nome": "x"}]},
+  {"name": "MappaInScena", "template": "Maps/Piccola"}]})";
+        return root;
+    }
+    static Livello* livello(const std::string& object) {
+        GameObject* go = Engine::current().scene().find(object);
+        return go ? go->getComponent<Livello>() : nullptr;
+    }
+
+    test::TempFolder tmp;
+    test::Harness h;
+};
+
+TEST_F(MapInScene, AFieldNamesTheMapTemplateThroughTheMapsFolder) {
+    ASSERT_TRUE(h.loadScene("Prova"));
+    GameObject* tpl = loadMapTemplate("Piccola");
+    ASSERT_NE(tpl, nullptr);
+    Livello* l = livello("GameController");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->mappa.get(), tpl);                                 // a GameObject field: the map's root
+    EXPECT_EQ(l->griglia.get(), tpl->getComponent<TileMapInfo>());  // a component field: its component
+    ASSERT_NE(tpl->transform().find("Nemici/Nave"), nullptr);
+    GameObject* inst = instantiate(l->mappa.get());
+    ASSERT_NE(inst, nullptr);
+    EXPECT_EQ(inst->name(), "Piccola(Clone)");
+    EXPECT_NE(inst->transform().find("Nemici/Nave"), nullptr);
+}
+
+TEST_F(MapInScene, ASceneObjectCanBeAnInstanceOfAMap) {
+    ASSERT_TRUE(h.loadScene("Prova"));
+    GameObject* m = Engine::current().scene().find("MappaInScena");
+    ASSERT_NE(m, nullptr);
+    EXPECT_NE(m->getComponent<TileMapInfo>(), nullptr);
+    EXPECT_NE(m->transform().find("Nemici/Nave"), nullptr);
+}
+
+TEST_F(MapInScene, AMissingMapIsLoggedWithTheFieldAndTheRestLoads) {
+    ASSERT_TRUE(h.loadScene("Prova"));
+    EXPECT_TRUE(h.log().contains(LogLevel::Error, "Sbagliato: Livello.mappa: template not found: Maps/NonEsiste"));
+    Livello* l = livello("Sbagliato");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->mappa.get(), nullptr);
+    EXPECT_EQ(l->nome, "x");
 }
 
 }  // namespace
