@@ -6,13 +6,14 @@ namespace zv::app {
 
 const char* usage() {
     return "usage: zelvane [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
-           "               [--screenshot FILE.png]\n"
+           "               [--screenshot FILE.png] [--bot]\n"
            "  --headless      no window and no sound device; frames advance 1/60 s each\n"
            "  --frames N      stop after N frames\n"
            "  --scene NAME    start scene (default: the first in assets/Scenes/build.json)\n"
            "  --data-dir DIR  where the save file lives (also ZELVANE_DATA_DIR)\n"
            "  --assets DIR    the assets folder (default: the one built in)\n"
-           "  --screenshot F  write the last frame as PNG (headless)\n";
+           "  --screenshot F  write the last frame as PNG (headless)\n"
+           "  --bot           the pilot plays through the menus and the level, then prints a summary\n";
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -46,6 +47,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.assets)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--bot") {
+            o.bot = true;
         } else {
             error = "unknown argument: " + a;
             return std::nullopt;

@@ -13,6 +13,7 @@ struct Options {
     std::string dataDir;
     std::string assets;
     std::string screenshot;
+    bool bot = false;  // the pilot plays (Pilota)
 };
 
 // nullopt with `error` set for a bad command line.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "app/Pilota.hpp"
 #include "app/Registration.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     if (wantWindow && !windowed) Log::info("zelvane: no window could be opened; running headless");
     app::installSystems(engine);
     connectInput(engine);
+    const auto pilota = options->bot ? app::Pilota::installa(engine) : nullptr;
 
     std::string start = options->scene;
     if (start.empty() && !SceneManager::buildScenes().empty()) start = SceneManager::buildScenes().front();
@@ -94,6 +96,10 @@ int main(int argc, char** argv) {
     }
     std::printf("zelvane: ran %ld frames (%.2f s of game time) in scene \"%s\" with %zu objects\n", Time::frameCount(),
                 Time::time(), SceneManager::activeSceneName().c_str(), engine.scene().objectCount());
+    if (pilota) {
+        pilota->osserva();
+        std::printf("%s\n", pilota->riepilogo().c_str());
+    }
     if (!options->screenshot.empty()) {
         if (!render.saveScreenshot(options->screenshot)) return 1;
         std::printf("zelvane: wrote %s\n", options->screenshot.c_str());

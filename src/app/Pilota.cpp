@@ -1,0 +1,246 @@
+#include "app/Pilota.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/data/SceneManager.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace zv::app {
+namespace {
+
+constexpr int kAttesaSchermo = 30;        // frames a screen is left to settle before the first tap
+constexpr int kRipetiTocco = 90;          // frames between taps on a screen that stays
+constexpr float kFuoriDalPollice = 0.3f;  // finger this far from the marker: slide back onto it
+constexpr float kAltezzaNave = 0.22f;     // the ship's goal height, as a share of the view from its bottom
+constexpr float kDistanzaSicura = 1.6f;   // enemies closer above the ship than this are dodged
+constexpr float kSopraProiettile = 2.5f;  // bullets closer above the ship than this are dodged
+constexpr float kRaggioMinaccia = 0.75f;  // a bullet or enemy this near in x is in the ship's way
+constexpr float kScarto = 1.1f;           // how far aside the ship steps from a threat
+constexpr float kMargineUscita = 0.6f;    // vanishing this near the bottom edge is leaving, not dying
+constexpr float kRaggioRaccolta = 1.2f;   // a collectible vanishing this near the ship was taken
+
+// Buttons that move each screen on, in the order a player would look for them.
+const std::vector<std::string_view>& pulsantiDi(const std::string& scena) {
+    static const std::vector<std::string_view> nessuno;
+    static const std::map<std::string, std::vector<std::string_view>, std::less<>> schermate = {
+        {"Cover", {"PulsanteCover"}},
+        {"Start", {"ButtonStart", "MenuSlim/Start"}},
+        {"Livelli", {"Planet1"}},
+    };
+    auto it = schermate.find(scena);
+    return it == schermate.end() ? nessuno : it->second;
+}
+
+bool scenaLivello(const std::string& scena) {
+    return scena.size() > 4 && scena.compare(scena.size() - 4, 4, "-Liv") == 0;
+}
+
+Vec2 schermo(Vec3 mondo) {
+    Camera* cam = Camera::main();
+    return cam ? cam->worldToScreenPoint(mondo).xy() : mondo.xy();
+}
+
+Vec3 mondo(Vec2 schermo) {
+    Camera* cam = Camera::main();
+    return cam ? cam->screenToWorldPoint({schermo.x, schermo.y, 0}) : Vec3{schermo.x, schermo.y, 0};
+}
+
+// The digits of a HUD text as a number; nullopt when the text is not on screen.
+std::optional<long long> numeroDi(std::string_view nome) {
+    GameObject* go = GameObject::find(nome);
+    Text* t = go ? go->getComponent<Text>() : nullptr;
+    if (!t) return std::nullopt;
+    long long n = 0;
+    bool cifre = false;
+    for (char c : t->text)
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            n = n * 10 + (c - '0');
+            cifre = true;
+        }
+    return cifre ? std::optional<long long>(n) : std::nullopt;
+}
+
+std::string oppure(std::optional<long long> n) {
+    return n ? std::to_string(*n) : "-";
+}
+
+}  // namespace
+
+std::shared_ptr<Pilota> Pilota::installa(Engine& engine) {
+    auto* input = engine.system<InputSystem>();
+    if (!input) return nullptr;
+    auto pilota = std::make_shared<Pilota>();
+    input->play(ScriptedInput([pilota](InputSystem& in, int) { pilota->passo(in); }));
+    return pilota;
+}
+
+void Pilota::passo(InputSystem& input) {
+    osserva();
+    const std::string& scena = SceneManager::activeSceneName();
+    if (scena != scena_) {
+        scena_ = scena;
+        fotogrammiInScena_ = 0;
+    }
+    ++fotogrammiInScena_;
+    if (scenaLivello(scena_))
+        pilota(input);
+    else
+        naviga(input);
+}
+
+void Pilota::naviga(InputSystem& input) {
+    if (tapInCorso_) {
+        input.releasePointer(dito_);
+        tapInCorso_ = false;
+        return;
+    }
+    if (ditoGiu_) {  // a level left while holding: lift the finger first
+        input.releasePointer(dito_);
+        ditoGiu_ = false;
+        return;
+    }
+    const int n = fotogrammiInScena_ - kAttesaSchermo;
+    if (n < 0 || n % kRipetiTocco != 0) return;
+    for (std::string_view nome : pulsantiDi(scena_))
+        if (GameObject* go = GameObject::find(nome)) {
+            tocca(input, *go);
+            return;
+        }
+}
+
+void Pilota::tocca(InputSystem& input, GameObject& pulsante) {
+    auto* rt = pulsante.getComponent<RectTransform>();
+    dito_ = rt ? rt->toWorld(rt->rect().center()).xy() : schermo(pulsante.transform().position());
+    input.pressPointer(dito_);
+    tapInCorso_ = true;
+}
+
+void Pilota::pilota(InputSystem& input) {
+    GameObject* pollice = GameObject::findWithTag("Immortale");
+    if (!pollice) return;
+    const Vec3 marcatore = pollice->transform().position();
+    if (!ditoGiu_) {
+        dito_ = schermo(marcatore);
+        input.pressPointer(dito_);
+        ditoGiu_ = true;
+        return;
+    }
+    GameObject* nave = GameObject::find("PlayerShip");
+    const Vec3 posNave = nave ? nave->transform().position() : marcatore;
+    Vec3 dito = mondo(dito_);
+    const Vec2 d = marcatore.xy() - dito.xy();
+    if (std::hypot(d.x, d.y) > kFuoriDalPollice) {
+        dito = marcatore;
+    } else {
+        const Vec2 verso = meta(posNave) - posNave.xy();
+        dito.x += std::clamp(verso.x, -kPassoDito, kPassoDito);
+        dito.y += std::clamp(verso.y, -kPassoDito, kPassoDito);
+    }
+    dito_ = schermo(dito);
+    input.movePointer(dito_);
+}
+
+// Where the ship should be: low in the view, under the lowest enemy not yet on top of it, and
+// aside from the nearest bullet or enemy in its way or in the way of that goal.
+Vec2 Pilota::meta(Vec3 nave) const {
+    const float basso = centroVista_.y - metaVista_.y, alto = centroVista_.y + metaVista_.y;
+    const float sx = centroVista_.x - metaVista_.x + 0.4f, dx = centroVista_.x + metaVista_.x - 0.4f;
+    Vec2 obiettivo{centroVista_.x, basso + 2 * metaVista_.y * kAltezzaNave};
+    float piuBasso = alto;
+    for (const auto& [k, v] : nemici_) {
+        const Vec3& p = v.posizione;
+        if (p.y > alto || p.y < basso || std::abs(p.x - centroVista_.x) > metaVista_.x) continue;
+        if (p.y - nave.y >= kDistanzaSicura && p.y < piuBasso) {
+            piuBasso = p.y;
+            obiettivo.x = p.x;
+        }
+    }
+    std::optional<Vec3> minaccia;
+    float distanza = kSopraProiettile;
+    auto pesa = [&](Vec3 p, float sopra) {
+        const float dy = p.y - nave.y;
+        const bool inMezzo = std::abs(p.x - nave.x) < kRaggioMinaccia || std::abs(p.x - obiettivo.x) < kRaggioMinaccia;
+        if (inMezzo && dy > -0.3f && dy < sopra && dy < distanza) {
+            minaccia = p;
+            distanza = dy;
+        }
+    };
+    for (const auto& [k, v] : nemici_) pesa(v.posizione, kDistanzaSicura);
+    for (GameObject* b : GameObject::findGameObjectsWithTag("Bullet"))
+        pesa(b->transform().position(), kSopraProiettile);
+    if (minaccia) {
+        const float lato = nave.x >= minaccia->x ? 1.f : -1.f;
+        obiettivo.x = minaccia->x + lato * kScarto;
+        if (obiettivo.x < sx || obiettivo.x > dx) obiettivo.x = minaccia->x - lato * kScarto;
+    }
+    obiettivo.x = std::clamp(obiettivo.x, sx, dx);
+    return obiettivo;
+}
+
+void Pilota::osserva() {
+    if (Camera* cam = Camera::main()) {
+        centroVista_ = cam->transform().position();
+        metaVista_ = {cam->orthographicSize * cam->aspect(), cam->orthographicSize, 0};
+    }
+    if (GameObject* nave = GameObject::find("PlayerShip")) naveVista_ = nave->transform().position();
+    static const char* const kNemici[] = {"Nemici", nullptr};
+    static const char* const kSpari[] = {"ProiettilePlayer", nullptr};
+    static const char* const kCollez[] = {"Collezionabile", "Energia", nullptr};
+    aggiorna(nemici_, kNemici, &conteggi_.spawned, {&conteggi_.kills, &Pilota::uccisoInVista});
+    aggiorna(spari_, kSpari, &conteggi_.shots, {});
+    aggiorna(collezionabili_, kCollez, nullptr, {&conteggi_.pickups, &Pilota::raccoltoDallaNave});
+}
+
+// Brings one list of what is in play up to this frame: counts what came in (`comparsi`) and what
+// went away where `uscita` says it counts.
+void Pilota::aggiorna(Elenco& elenco, const char* const* tag, long* comparsi, Uscita uscita) {
+    std::set<const void*> ora;
+    for (; *tag; ++tag)
+        for (GameObject* go : GameObject::findGameObjectsWithTag(*tag)) {
+            const void* chiave = go->anchor().get();
+            ora.insert(chiave);
+            auto [it, nuovo] = elenco.try_emplace(chiave, Visto{Ref<GameObject>(go), {}});
+            it->second.posizione = go->transform().position();
+            if (nuovo && comparsi) ++*comparsi;
+        }
+    for (auto it = elenco.begin(); it != elenco.end();) {
+        if (ora.count(it->first)) {
+            ++it;
+            continue;
+        }
+        if (uscita.conta && (this->*uscita.vale)(it->second.posizione)) ++*uscita.conta;
+        it = elenco.erase(it);
+    }
+}
+
+bool Pilota::uccisoInVista(Vec3 p) const {
+    return std::abs(p.x - centroVista_.x) <= metaVista_.x && p.y <= centroVista_.y + metaVista_.y &&
+           p.y >= centroVista_.y - metaVista_.y + kMargineUscita;
+}
+
+bool Pilota::raccoltoDallaNave(Vec3 p) const {
+    return std::hypot(p.x - naveVista_.x, p.y - naveVista_.y) <= kRaggioRaccolta;
+}
+
+std::string Pilota::riepilogo() const {
+    char camera[32] = "-";
+    if (Camera* cam = Camera::main()) std::snprintf(camera, sizeof camera, "%.2f", cam->transform().position().y);
+    return "bot: scene=" + SceneManager::activeSceneName() + " frame=" + std::to_string(Time::frameCount()) +
+           " camera_y=" + camera + " score=" + oppure(numeroDi("Punteggio")) + " lives=" + oppure(numeroDi("Vite")) +
+           " spawned=" + std::to_string(conteggi_.spawned) + " shots=" + std::to_string(conteggi_.shots) +
+           " kills=" + std::to_string(conteggi_.kills) + " pickups=" + std::to_string(conteggi_.pickups);
+}
+
+}  // namespace zv::app

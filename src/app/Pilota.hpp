@@ -1,0 +1,84 @@
+// The headless pilot behind --bot: it plays the game the way a player would, through the input
+// system's per-frame script hook, and keeps a tally of what it saw.
+//
+// It knows the screens only by what they show: on the cover, the menu and the planet list it taps
+// the first visible button of a short list of names (retrying every 1.5 s while the screen stays);
+// in a level scene (a name ending in "-Liv") it presses on the thumb marker (the object tagged
+// "Immortale") on the first frame and never lifts the finger. While holding it slides the finger,
+// at most kPassoDito world units a frame, so that the ship ("PlayerShip", else the marker) sits
+// under the lowest enemy in view and steps aside from enemy bullets and from enemies about to ram
+// it; when the marker is not under the finger (dragging still blocked, say) it slides back onto it.
+//
+// The tally counts, from one frame to the next: enemies (tag "Nemici") that came into play, player
+// shots (tag "ProiettilePlayer") that came into play, enemies that vanished inside the view (not
+// off its bottom edge) and collectibles (tags "Collezionabile", "Energia") that vanished beside the
+// ship. Score and lives are read off the HUD texts "Punteggio" and "Vite". It holds no game rule:
+// nothing here reads a component of the game.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Math.hpp"
+
+namespace zv {
+class Engine;
+class InputSystem;
+}  // namespace zv
+
+namespace zv::app {
+
+class Pilota {
+public:
+    struct Conteggi {
+        long spawned = 0, shots = 0, kills = 0, pickups = 0;
+    };
+
+    static constexpr float kPassoDito = 0.12f;  // world units a frame the finger may slide
+
+    // Plays a pilot on the engine's input system from the next frame on; null without one.
+    static std::shared_ptr<Pilota> installa(Engine& engine);
+
+    // One frame of play: look, then act. Called by the input system at the start of a frame.
+    void passo(InputSystem& input);
+    // Counts what the last frame left on screen (the run's end, after the last frame).
+    void osserva();
+
+    const Conteggi& conteggi() const { return conteggi_; }
+    bool ditoGiu() const { return ditoGiu_; }
+    // "bot: scene=… frame=… camera_y=… score=… lives=… spawned=… shots=… kills=… pickups=…"
+    std::string riepilogo() const;
+
+private:
+    struct Visto {
+        Ref<GameObject> oggetto;
+        Vec3 posizione;
+    };
+    using Elenco = std::map<const void*, Visto>;
+    // What counts an object that left play: the tally and the test of where it was last seen.
+    struct Uscita {
+        long* conta = nullptr;
+        bool (Pilota::*vale)(Vec3) const = nullptr;
+    };
+
+    void naviga(InputSystem& input);
+    void pilota(InputSystem& input);
+    void tocca(InputSystem& input, GameObject& pulsante);
+    Vec2 meta(Vec3 nave) const;
+    void aggiorna(Elenco& elenco, const char* const* tag, long* comparsi, Uscita uscita);
+    bool uccisoInVista(Vec3 p) const;
+    bool raccoltoDallaNave(Vec3 p) const;
+
+    std::string scena_;
+    int fotogrammiInScena_ = 0;
+    bool ditoGiu_ = false;     // held in a level
+    bool tapInCorso_ = false;  // a menu tap waits for its release
+    Vec2 dito_;                // pointer, screen pixels
+    Conteggi conteggi_;
+    Elenco nemici_, spari_, collezionabili_;
+    Vec3 centroVista_, metaVista_;  // camera view of the last look: centre, half size
+    Vec3 naveVista_;
+};
+
+}  // namespace zv::app

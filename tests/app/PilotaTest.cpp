@@ -1,0 +1,215 @@
+// The pilot behind --bot: what it does with the pointer and what it counts, first on a small level
+// of its own (a thumb marker that follows the finger once grabbed), then in the real game.
+#include "app/Pilota.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/data/SceneManager.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/render/Camera.hpp"
+#include "support/GiocoCompleto.hpp"
+
+namespace zv::test {
+namespace {
+
+Vec3 ditoNelMondo() {
+    return Camera::main()->screenToWorldPoint({Input::mousePosition().x, Input::mousePosition().y, 0});
+}
+
+// What the game's thumb input does, in its simplest form: while the finger is down the marker is
+// grabbed as soon as the finger is on it, and then keeps its offset from the finger.
+class SegueDito : public Component {
+public:
+    void update() override {
+        const Vec3 dito = ditoNelMondo();
+        Vec3 p = transform().position();
+        if (!Input::getMouseButton(0)) {
+            preso_ = false;
+            return;
+        }
+        if (!preso_ && std::hypot(p.x - dito.x, p.y - dito.y) < 0.5f) {
+            preso_ = true;
+            scarto_ = {p.x - dito.x, p.y - dito.y};
+        }
+        if (preso_) transform().setPosition({dito.x + scarto_.x, dito.y + scarto_.y, p.z});
+    }
+
+private:
+    bool preso_ = false;
+    Vec2 scarto_;
+};
+
+class PilotaFixtureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h_ = std::make_unique<Harness>(fixtures() / "pilota", app::registerAllTypes);
+        app::installSystems(h_->engine());
+        ASSERT_TRUE(h_->loadScene("99-Liv"));
+        pollice_ = GameObject::find("Pollice");
+        nave_ = GameObject::find("Pollice/PlayerShip");
+        ASSERT_TRUE(pollice_ && nave_);
+        pilota_ = app::Pilota::installa(h_->engine());
+        ASSERT_NE(pilota_, nullptr);
+    }
+    void TearDown() override { h_.reset(); }
+
+    GameObject* metti(const std::string& nome, const std::string& tag, Vec3 p) {
+        GameObject* go = h_->create(nome);
+        go->setTag(tag);
+        go->transform().setPosition(p);
+        return go;
+    }
+    bool premuto() const { return InputSystem::current()->state().held[0]; }
+
+    std::unique_ptr<Harness> h_;
+    std::shared_ptr<app::Pilota> pilota_;
+    GameObject* pollice_ = nullptr;
+    GameObject* nave_ = nullptr;
+};
+
+TEST_F(PilotaFixtureTest, PressesOnTheThumbMarkerOnTheFirstLevelFrameAndNeverLetsGo) {
+    h_->frames(1);
+    ASSERT_TRUE(premuto());
+    const Vec3 d = ditoNelMondo(), p = pollice_->transform().position();
+    EXPECT_NEAR(d.x, p.x, 0.02f);
+    EXPECT_NEAR(d.y, p.y, 0.02f);
+    for (int i = 0; i < 300; ++i) {
+        h_->frames(1);
+        ASSERT_TRUE(premuto()) << "let go at frame " << i;
+    }
+}
+
+TEST_F(PilotaFixtureTest, SlidesBackOntoAMarkerThatDidNotFollow) {
+    h_->frames(2);
+    metti("Nemico", "Nemici", {2, 3, 0});
+    h_->frames(30);  // no one moves the marker: the finger wanders off, then comes back to it
+    const Vec3 d = ditoNelMondo(), p = pollice_->transform().position();
+    EXPECT_LT(std::hypot(d.x - p.x, d.y - p.y), 0.31f);
+    pollice_->addComponent<SegueDito>();
+    h_->frames(120);
+    EXPECT_NEAR(nave_->transform().position().x, 2, 0.15f) << "the retried grab did not take";
+}
+
+// The ship goes under the lowest enemy in view that is not already on top of it.
+TEST_F(PilotaFixtureTest, SteersUnderTheLowestEnemyInView) {
+    struct Caso {
+        std::vector<Vec3> nemici;
+        float x;
+    };
+    const std::vector<Caso> casi = {
+        {{{1.5f, 3, 0}}, 1.5f},
+        {{{1.5f, 3, 0}, {-1.5f, 1, 0}}, -1.5f},
+        {{{1.5f, 3, 0}, {-2, 9, 0}}, 1.5f},    // above the view
+        {{{-1, 2, 0}, {1.5f, -2.3f, 0}}, -1},  // one already beside the ship is dodged, not chased
+        {{}, 0},                               // none: back to the middle
+    };
+    pollice_->addComponent<SegueDito>();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.x);
+        std::vector<GameObject*> messi;
+        for (Vec3 p : c.nemici) messi.push_back(metti("Nemico", "Nemici", p));
+        h_->frames(150);
+        EXPECT_NEAR(nave_->transform().position().x, c.x, 0.15f);
+        for (GameObject* go : messi) go->setActive(false);
+    }
+}
+
+TEST_F(PilotaFixtureTest, StepsAsideFromABulletComingDown) {
+    pollice_->addComponent<SegueDito>();
+    h_->frames(60);
+    const Vec3 n = nave_->transform().position();
+    GameObject* proiettile = metti("Proiettile", "Bullet", {n.x, n.y + 1.5f, 0});
+    h_->frames(20);
+    EXPECT_GE(std::abs(nave_->transform().position().x - proiettile->transform().position().x), 0.75f);
+}
+
+TEST_F(PilotaFixtureTest, CountsWhatComesIntoPlayAndWhatLeavesIt) {
+    pollice_->addComponent<SegueDito>();
+    h_->frames(60);
+    const Vec3 n = nave_->transform().position();
+    GameObject* ucciso = metti("A", "Nemici", {1, 2, 0});
+    GameObject* uscito = metti("B", "Nemici", {-1, -4.8f, 0});
+    GameObject* sparo = metti("S", "ProiettilePlayer", {0, 0, 0});
+    GameObject* preso = metti("F", "Collezionabile", {n.x + 0.3f, n.y + 0.3f, 0});
+    GameObject* lontano = metti("G", "Energia", {n.x + 2.5f, n.y + 5, 0});
+    h_->frames(2);
+    EXPECT_EQ(pilota_->conteggi().spawned, 2);
+    EXPECT_EQ(pilota_->conteggi().shots, 1);
+    for (GameObject* go : {ucciso, uscito, preso, lontano}) go->setActive(false);
+    sparo->setActive(false);
+    h_->frames(2);
+    sparo->setActive(true);  // a pooled shot fired again
+    h_->frames(2);
+    EXPECT_EQ(pilota_->conteggi().spawned, 2);
+    EXPECT_EQ(pilota_->conteggi().kills, 1) << "the enemy that left by the bottom edge counted as a kill";
+    EXPECT_EQ(pilota_->conteggi().shots, 2);
+    EXPECT_EQ(pilota_->conteggi().pickups, 1);
+}
+
+TEST_F(PilotaFixtureTest, LiftsTheFingerWhenTheLevelIsLeft) {
+    h_->frames(5);
+    ASSERT_TRUE(premuto());
+    ASSERT_TRUE(h_->loadScene("Fermo"));
+    h_->frames(2);
+    EXPECT_FALSE(premuto());
+}
+
+TEST_F(PilotaFixtureTest, SummaryNamesSceneFrameCameraAndTallies) {
+    h_->frames(3);
+    pilota_->osserva();
+    const std::string r = pilota_->riepilogo();
+    EXPECT_TRUE(std::regex_match(r, std::regex(R"(bot: scene=99-Liv frame=\d+ camera_y=0\.00 score=- lives=- )"
+                                               R"(spawned=0 shots=0 kills=0 pickups=0)")))
+        << r;
+}
+
+// The real game, headless, from the cover to the first level and through its first minute.
+class PilotaGiocoTest : public ::testing::Test {
+protected:
+    GiocoCompleto g;
+};
+
+TEST_F(PilotaGiocoTest, TapsFromTheCoverThroughMenuAndPlanetsIntoTheFirstLevel) {
+    ASSERT_TRUE(g.h->loadScene("Cover"));
+    auto pilota = app::Pilota::installa(g.h->engine());
+    ASSERT_NE(pilota, nullptr);
+    std::vector<std::string> viste = {"Cover"};
+    for (int i = 0; i < 1500 && SceneManager::activeSceneName() != "01-Liv"; ++i) {
+        g.h->frames(1);
+        if (SceneManager::activeSceneName() != viste.back()) viste.push_back(SceneManager::activeSceneName());
+    }
+    EXPECT_EQ(viste, (std::vector<std::string>{"Cover", "Start", "Livelli", "Caricamento", "01-Liv"}));
+    g.h->frames(2);
+    EXPECT_TRUE(InputSystem::current()->state().held[0]) << "no grab on the level's first frame";
+}
+
+std::string primoMinuto(std::uint32_t seme) {
+    GiocoCompleto g;
+    Random::initState(seme);
+    EXPECT_TRUE(g.h->loadScene("01-Liv"));
+    auto pilota = app::Pilota::installa(g.h->engine());
+    g.h->frames(3600);
+    EXPECT_TRUE(InputSystem::current()->state().held[0]);
+    pilota->osserva();
+    return pilota->riepilogo();
+}
+
+TEST(PilotaLivello01Test, PlaysTheFirstMinuteTheSameWayTwiceWithOneSeed) {
+    const std::string primo = primoMinuto(20260101);
+    EXPECT_TRUE(std::regex_match(primo, std::regex(R"(bot: scene=01-Liv frame=\d+ camera_y=-?\d+\.\d\d score=(\d+|-) )"
+                                                   R"(lives=(\d+|-) spawned=\d+ shots=\d+ kills=\d+ pickups=\d+)")))
+        << primo;
+    EXPECT_EQ(primoMinuto(20260101), primo);
+}
+
+}  // namespace
+}  // namespace zv::test

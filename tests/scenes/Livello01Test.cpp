@@ -1,0 +1,220 @@
+// The level scene "01-Liv" and the templates it brings in, loaded the way the game loads them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/data/Resources.hpp"
+#include "platform/data/SceneManager.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "state/audio/PellowSequencerLoops.hpp"
+#include "support/GiocoCompleto.hpp"
+
+namespace zv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path risorse() {
+    return repoAssets() / "Resources";
+}
+
+// "Prefabbricati/Player/TempScripts" for <Resources>/Prefabbricati/Player/TempScripts.json.
+std::vector<std::string> fileModelli() {
+    std::vector<std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(risorse() / "Prefabbricati"))
+        if (e.is_regular_file() && e.path().extension() == ".json")
+            out.push_back(fs::relative(e.path(), risorse()).replace_extension().generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+nlohmann::json leggi(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+// Every {"template": path} reference inside a scene or template file.
+void riferimentiModelli(const nlohmann::json& j, std::set<std::string>& out) {
+    if (j.is_object()) {
+        if (j.contains("template") && j["template"].is_string()) out.insert(j["template"].get<std::string>());
+        for (const auto& [k, v] : j.items()) riferimentiModelli(v, out);
+    } else if (j.is_array()) {
+        for (const auto& v : j) riferimentiModelli(v, out);
+    }
+}
+
+class Livello01Test : public ::testing::Test {
+protected:
+    GiocoCompleto g;
+
+    GameObject* oggetto(const std::string& nome) {
+        GameObject* go = GameObject::find(nome);
+        EXPECT_NE(go, nullptr) << nome;
+        return go;
+    }
+};
+
+TEST_F(Livello01Test, ComesRightAfterTheLoadingSceneInTheBuild) {
+    const auto& build = SceneManager::buildScenes();
+    auto it = std::find(build.begin(), build.end(), "Caricamento");
+    ASSERT_NE(it, build.end());
+    ASSERT_NE(it + 1, build.end());
+    EXPECT_EQ(*(it + 1), "01-Liv");
+}
+
+TEST_F(Livello01Test, LoadsAndRunsWithoutWarningsOrErrors) {
+    ASSERT_TRUE(g.h->loadScene("01-Liv"));
+    g.h->frames(120);
+    EXPECT_EQ(g.lamentele(), std::vector<std::string>{});
+    EXPECT_EQ(SceneManager::activeSceneName(), "01-Liv");
+}
+
+// The objects the level's components look up by name or tag when the scene starts.
+TEST_F(Livello01Test, HoldsEveryObjectTheLevelLooksUp) {
+    ASSERT_TRUE(g.h->loadScene("01-Liv"));
+    g.h->frames(2);
+    for (const char* nome : {"GameController", "Main Camera", "Pollice", "CanvasWorld", "PanelManager",
+                             "OrigineAudioSuoni", "OrigineAudioMusica", "MuroSx", "MuroDx"})
+        oggetto(nome);
+    ASSERT_NE(GameObject::findWithTag("Immortale"), nullptr);
+    EXPECT_EQ(GameObject::findWithTag("Immortale")->name(), "Pollice");
+    EXPECT_NE(GameObject::findWithTag("Immortale")->getComponent<Collider2D>(), nullptr)
+        << "the thumb cannot be grabbed";
+    ASSERT_NE(GameObject::findWithTag("CanvasWorld"), nullptr);
+    EXPECT_EQ(GameObject::findWithTag("CanvasWorld")->name(), "CanvasWorld");
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main()->gameObject().name(), "Main Camera");
+    for (const char* tipo : {"DichiarazionePersistenti"})
+        EXPECT_NE(oggetto("GameController")->getComponent(tipo), nullptr) << tipo;
+    EXPECT_NE(oggetto("PanelManager")->getComponent("ModalPanel"), nullptr);
+}
+
+TEST_F(Livello01Test, PlaysTheLevelSongOnTheMusicSource) {
+    ASSERT_TRUE(g.h->loadScene("01-Liv"));
+    g.h->frames(10);
+    GameObject* musica = oggetto("OrigineAudioMusica");
+    ASSERT_NE(musica, nullptr);
+    auto* sequencer = musica->getComponent<PellowSequencerLoops>();
+    auto* sorgente = musica->getComponent<AudioSource>();
+    ASSERT_TRUE(sequencer && sorgente);
+    EXPECT_EQ(sequencer->branoCorrente, "Musica/Livello1/Livello1");
+    EXPECT_TRUE(sorgente->isPlaying());
+    EXPECT_EQ(sorgente->output, "Musica");
+    EXPECT_EQ(oggetto("OrigineAudioSuoni")->getComponent<AudioSource>()->output, "Suoni");
+}
+
+// Each template file loads on its own without a complaint (an unknown field, a missing sprite,
+// clip, controller or template all log one).
+TEST_F(Livello01Test, EveryTemplateLoadsCleanly) {
+    const auto modelli = fileModelli();
+    ASSERT_FALSE(modelli.empty());
+    for (const std::string& m : modelli) {
+        SCOPED_TRACE(m);
+        g.h->log().clear();
+        EXPECT_NE(Resources::load<GameObject>(m), nullptr);
+        EXPECT_EQ(g.lamentele(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(Livello01Test, EveryTemplateTheSceneAndTemplatesNameExists) {
+    std::set<std::string> rif;
+    riferimentiModelli(leggi(repoAssets() / "Scenes" / "01-Liv.json"), rif);
+    for (const std::string& m : fileModelli()) riferimentiModelli(leggi(risorse() / (m + ".json")), rif);
+    for (const std::string& r : rif) {
+        SCOPED_TRACE(r);
+        if (r.rfind("Maps/", 0) == 0) continue;  // the map, built by the tile-map loader
+        EXPECT_NE(Resources::load<GameObject>(r), nullptr);
+    }
+}
+
+// What the level's code asks of the HUD canvas, by name under "CanvasScreen".
+TEST_F(Livello01Test, HudCanvasHoldsEveryNameTheLevelLooksUp) {
+    GameObject* hud = Resources::load<GameObject>("Prefabbricati/UI/CanvasScreenPrefab");
+    ASSERT_NE(hud, nullptr);
+    for (const char* nome : {"Punteggio",
+                             "Vite",
+                             "Tempo",
+                             "Level",
+                             "Tabellone",
+                             "BarraEnergia",
+                             "BarraScudo",
+                             "Orizzolo/Riferimento",
+                             "Countdown",
+                             "GameOver",
+                             "VitaBonus",
+                             "TuSeiQui",
+                             "MenuButton",
+                             "AudioButton",
+                             "LegendaButton",
+                             "FruttoneCombo",
+                             "CanvasAudio",
+                             "Legenda",
+                             "TavolaElementiPosseduti",
+                             "ModalPanel",
+                             "ModalPanel/Pannello/QuestionPanel/Text",
+                             "ModalPanel/Pannello/BottomPanel/YesButton",
+                             "ModalPanel/Pannello/BottomPanel/NoButton",
+                             "ModalPanel/Pannello/BottomPanel/CancelButton",
+                             "ModalPanel/Pannello/BottomPanel/Ok"})
+        EXPECT_NE(hud->transform().find(nome), nullptr) << nome;
+}
+
+// Seven models "Astro1".."Astro7", each with its own ship picture, outline and shot holder with guns.
+TEST_F(Livello01Test, ShipTemplateCarriesSevenModelsWithTheirGuns) {
+    GameObject* nave = Resources::load<GameObject>("Prefabbricati/Player/PlayerShipPrefab");
+    ASSERT_NE(nave, nullptr);
+    EXPECT_EQ(nave->layer(), 8);
+    for (const char* nome : {"Fiamma", "Componenti", "Componenti/MissiliARicerca1"})
+        EXPECT_NE(nave->transform().find(nome), nullptr) << nome;
+    for (int n = 1; n <= 7; ++n) {
+        const std::string nome = "Astro" + std::to_string(n);
+        SCOPED_TRACE(nome);
+        Transform* modello = nave->transform().find(nome);
+        ASSERT_NE(modello, nullptr);
+        auto* sprite = modello->gameObject().getComponent<SpriteRenderer>();
+        ASSERT_TRUE(sprite && sprite->sprite);
+        EXPECT_EQ(sprite->sprite->name, "Nave" + std::to_string(n));
+        EXPECT_NE(modello->gameObject().getComponent("PolygonCollider2D"), nullptr);
+        Transform* sparo = modello->find("OggettoSparo");
+        ASSERT_NE(sparo, nullptr);
+        EXPECT_FALSE(sparo->children().empty()) << "a shot holder without guns";
+    }
+}
+
+// Every enemy kind of the level's tile sets has its template, on the enemy layer and tag.
+TEST_F(Livello01Test, EveryEnemyOfTheMapHasATemplate) {
+    std::ifstream in(repoAssets() / "Maps" / "Nemici_Livello1.tsx");
+    std::stringstream testo;
+    testo << in.rdbuf();
+    const std::string tsx = testo.str();
+    const std::regex tipo(R"re(type="([^"]+)")re");
+    int trovati = 0;
+    for (auto it = std::sregex_iterator(tsx.begin(), tsx.end(), tipo); it != std::sregex_iterator(); ++it, ++trovati) {
+        const std::string nome = (*it)[1];
+        SCOPED_TRACE(nome);
+        GameObject* t = Resources::load<GameObject>("Prefabbricati/ElementiDaMappa/Livello1/" + nome);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->layer(), 9);
+        EXPECT_EQ(t->tag(), "Nemici");
+        EXPECT_NE(t->getComponent<SpriteRenderer>(), nullptr);
+        auto* c = t->getComponent<Collider2D>();
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->isTrigger());
+    }
+    EXPECT_EQ(trovati, 4);
+}
+
+}  // namespace
+}  // namespace zv::test
