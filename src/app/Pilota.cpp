@@ -128,7 +128,7 @@ void Pilota::tocca(InputSystem& input, GameObject& pulsante) {
 }
 
 void Pilota::pilota(InputSystem& input) {
-    GameObject* pollice = GameObject::findWithTag("Immortale");
+    GameObject* pollice = sguardo_.pollice;
     if (!pollice) return;
     const Vec3 marcatore = pollice->transform().position();
     if (!ditoGiu_) {
@@ -137,7 +137,7 @@ void Pilota::pilota(InputSystem& input) {
         ditoGiu_ = true;
         return;
     }
-    GameObject* nave = GameObject::find("PlayerShip");
+    GameObject* nave = sguardo_.nave;
     const Vec3 posNave = nave ? nave->transform().position() : marcatore;
     Vec3 dito = mondo(dito_);
     const Vec2 d = marcatore.xy() - dito.xy();
@@ -178,8 +178,7 @@ Vec2 Pilota::meta(Vec3 nave) const {
         }
     };
     for (const auto& [k, v] : nemici_) pesa(v.posizione, kDistanzaSicura);
-    for (GameObject* b : GameObject::findGameObjectsWithTag("Bullet"))
-        pesa(b->transform().position(), kSopraProiettile);
+    for (GameObject* b : sguardo_.proiettili) pesa(b->transform().position(), kSopraProiettile);
     if (minaccia) {
         const float lato = nave.x >= minaccia->x ? 1.f : -1.f;
         obiettivo.x = minaccia->x + lato * kScarto;
@@ -189,32 +188,52 @@ Vec2 Pilota::meta(Vec3 nave) const {
     return obiettivo;
 }
 
+// One walk over the active objects (a level holds thousands of map tiles: one walk, not one per tag).
+void Pilota::guarda() {
+    sguardo_ = {};
+    for (GameObject* r : Engine::current().scene().rootObjects()) guardaSotto(*r);
+}
+
+void Pilota::guardaSotto(GameObject& go) {
+    if (!go.activeInHierarchy() || go.destroyRequested()) return;
+    const std::string& tag = go.tag();
+    if (tag == "Nemici")
+        sguardo_.nemici.push_back(&go);
+    else if (tag == "ProiettilePlayer")
+        sguardo_.spari.push_back(&go);
+    else if (tag == "Collezionabile" || tag == "Energia")
+        sguardo_.collezionabili.push_back(&go);
+    else if (tag == "Bullet")
+        sguardo_.proiettili.push_back(&go);
+    else if (tag == "Immortale" && !sguardo_.pollice)
+        sguardo_.pollice = &go;
+    if (!sguardo_.nave && go.name() == "PlayerShip") sguardo_.nave = &go;
+    for (Transform* figlio : go.transform().children()) guardaSotto(figlio->gameObject());
+}
+
 void Pilota::osserva() {
+    guarda();
     if (Camera* cam = Camera::main()) {
         centroVista_ = cam->transform().position();
         metaVista_ = {cam->orthographicSize * cam->aspect(), cam->orthographicSize, 0};
     }
-    if (GameObject* nave = GameObject::find("PlayerShip")) naveVista_ = nave->transform().position();
-    static const char* const kNemici[] = {"Nemici", nullptr};
-    static const char* const kSpari[] = {"ProiettilePlayer", nullptr};
-    static const char* const kCollez[] = {"Collezionabile", "Energia", nullptr};
-    aggiorna(nemici_, kNemici, &conteggi_.spawned, {&conteggi_.kills, &Pilota::uccisoInVista});
-    aggiorna(spari_, kSpari, &conteggi_.shots, {});
-    aggiorna(collezionabili_, kCollez, nullptr, {&conteggi_.pickups, &Pilota::raccoltoDallaNave});
+    if (sguardo_.nave) naveVista_ = sguardo_.nave->transform().position();
+    aggiorna(nemici_, sguardo_.nemici, &conteggi_.spawned, {&conteggi_.kills, &Pilota::uccisoInVista});
+    aggiorna(spari_, sguardo_.spari, &conteggi_.shots, {});
+    aggiorna(collezionabili_, sguardo_.collezionabili, nullptr, {&conteggi_.pickups, &Pilota::raccoltoDallaNave});
 }
 
 // Brings one list of what is in play up to this frame: counts what came in (`comparsi`) and what
 // went away where `uscita` says it counts.
-void Pilota::aggiorna(Elenco& elenco, const char* const* tag, long* comparsi, Uscita uscita) {
+void Pilota::aggiorna(Elenco& elenco, const std::vector<GameObject*>& visti, long* comparsi, Uscita uscita) {
     std::set<const void*> ora;
-    for (; *tag; ++tag)
-        for (GameObject* go : GameObject::findGameObjectsWithTag(*tag)) {
-            const void* chiave = go->anchor().get();
-            ora.insert(chiave);
-            auto [it, nuovo] = elenco.try_emplace(chiave, Visto{Ref<GameObject>(go), {}});
-            it->second.posizione = go->transform().position();
-            if (nuovo && comparsi) ++*comparsi;
-        }
+    for (GameObject* go : visti) {
+        const void* chiave = go->anchor().get();
+        ora.insert(chiave);
+        auto [it, nuovo] = elenco.try_emplace(chiave, Visto{Ref<GameObject>(go), {}});
+        it->second.posizione = go->transform().position();
+        if (nuovo && comparsi) ++*comparsi;
+    }
     for (auto it = elenco.begin(); it != elenco.end();) {
         if (ora.count(it->first)) {
             ++it;

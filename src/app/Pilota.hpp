@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
@@ -62,11 +63,20 @@ private:
         bool (Pilota::*vale)(Vec3) const = nullptr;
     };
 
+    // What one look at the active objects of the scene finds.
+    struct Sguardo {
+        std::vector<GameObject*> nemici, spari, collezionabili, proiettili;
+        GameObject* pollice = nullptr;  // the first object tagged "Immortale"
+        GameObject* nave = nullptr;     // the first object named "PlayerShip"
+    };
+
+    void guarda();
+    void guardaSotto(GameObject& go);
     void naviga(InputSystem& input);
     void pilota(InputSystem& input);
     void tocca(InputSystem& input, GameObject& pulsante);
     Vec2 meta(Vec3 nave) const;
-    void aggiorna(Elenco& elenco, const char* const* tag, long* comparsi, Uscita uscita);
+    void aggiorna(Elenco& elenco, const std::vector<GameObject*>& visti, long* comparsi, Uscita uscita);
     bool uccisoInVista(Vec3 p) const;
     bool raccoltoDallaNave(Vec3 p) const;
 
@@ -76,6 +86,7 @@ private:
     bool tapInCorso_ = false;  // a menu tap waits for its release
     Vec2 dito_;                // pointer, screen pixels
     Conteggi conteggi_;
+    Sguardo sguardo_;
     Elenco nemici_, spari_, collezionabili_;
     Vec3 centroVista_, metaVista_;  // camera view of the last look: centre, half size
     Vec3 naveVista_;
