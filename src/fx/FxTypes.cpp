@@ -1,18 +1,29 @@
 #include "fx/FxTypes.hpp"
 
+#include "fx/AbilitaOggetti.hpp"
 #include "fx/AlternaSpriteIntermittenza.hpp"
+#include "fx/AttendiEDistruggi.hpp"
+#include "fx/AttivaComandiDopoTotSec.hpp"
+#include "fx/AttivaDopoDistruzioneOggetti.hpp"
+#include "fx/AttivaQuandoEnable.hpp"
+#include "fx/AutoDistruzParticella.hpp"
+#include "fx/Bagliore.hpp"
 #include "fx/Buffer.hpp"
 #include "fx/CambiaColoreRandom.hpp"
 #include "fx/CollisionePermanente.hpp"
 #include "fx/DimensioneRandom.hpp"
+#include "fx/DisabilitaOggetti.hpp"
 #include "fx/EseguiSongInPunto.hpp"
 #include "fx/EseguiSuonoAllAvvio.hpp"
 #include "fx/Gestione.hpp"
+#include "fx/Ghost.hpp"
+#include "fx/GhostLive.hpp"
 #include "fx/IconaInventario.hpp"
 #include "fx/Intermittenza.hpp"
 #include "fx/MassimaPosX.hpp"
 #include "fx/ModifPosSeRatioSchermo.hpp"
 #include "fx/NonApplicareTime.hpp"
+#include "fx/Ombra.hpp"
 #include "fx/PlaySuonoSeColliso.hpp"
 #include "fx/RandomColours.hpp"
 #include "fx/RepeatingBackground.hpp"
@@ -23,6 +34,7 @@
 #include "fx/RuotaLogo.hpp"
 #include "fx/RuotaY.hpp"
 #include "fx/RuotaZ.hpp"
+#include "fx/SeSottoFpsEliminalo.hpp"
 #include "fx/Sfarfalla.hpp"
 #include "fx/Sfuma_In_Out.hpp"
 #include "fx/SincroConCamera.hpp"
@@ -30,6 +42,62 @@
 #include "platform/core/TypeRegistry.hpp"
 
 namespace zv {
+
+namespace {
+
+// Timed activation, deactivation and self-removal, and the after-images.
+void registraTemporizzati(TypeRegistry& r) {
+    r.add<AbilitaOggetti>("AbilitaOggetti")
+        .field("oggetti", &AbilitaOggetti::oggetti)
+        .field("ritardo", &AbilitaOggetti::ritardo)
+        .method("attiva", &AbilitaOggetti::attiva);
+    r.add<DisabilitaOggetti>("DisabilitaOggetti")
+        .field("oggetti", &DisabilitaOggetti::oggetti)
+        .field("ritardo", &DisabilitaOggetti::ritardo)
+        .method("disattiva", &DisabilitaOggetti::disattiva);
+    r.add<AttivaQuandoEnable>("AttivaQuandoEnable").field("particellare", &AttivaQuandoEnable::particellare);
+    r.add<AttivaComandiDopoTotSec>("AttivaComandiDopoTotSec")
+        .field("secondi", &AttivaComandiDopoTotSec::secondi)
+        .method("sbloccaComandi", &AttivaComandiDopoTotSec::sbloccaComandi);
+    r.add<AttivaDopoDistruzioneOggetti>("AttivaDopoDistruzioneOggetti")
+        .field("bersaglio", &AttivaDopoDistruzioneOggetti::bersaglio)
+        .field("ritardo", &AttivaDopoDistruzioneOggetti::ritardo)
+        .field("osservati", &AttivaDopoDistruzioneOggetti::osservati)
+        .field("tempoTrascorso", &AttivaDopoDistruzioneOggetti::tempoTrascorso)
+        .field("intervallo", &AttivaDopoDistruzioneOggetti::intervallo)
+        .method("attivaBersaglio", &AttivaDopoDistruzioneOggetti::attivaBersaglio);
+    r.add<AttendiEDistruggi>("AttendiEDistruggi")
+        .field("attesaIntera", &AttendiEDistruggi::attesaIntera)
+        .field("attesa", &AttendiEDistruggi::attesa)
+        .field("attesaEffettiva", &AttendiEDistruggi::attesaEffettiva)
+        .field("usaPool", &AttendiEDistruggi::usaPool)
+        .field("tempoTrascorso", &AttendiEDistruggi::tempoTrascorso);
+    r.add<AutoDistruzParticella>("AutoDistruzParticella")
+        .field("prossimoControllo", &AutoDistruzParticella::prossimoControllo)
+        .field("intervallo", &AutoDistruzParticella::intervallo);
+    r.add<SeSottoFpsEliminalo>("SeSottoFpsEliminalo")
+        .field("tempoFrameMedio", &SeSottoFpsEliminalo::tempoFrameMedio)
+        .field("sogliaFps", &SeSottoFpsEliminalo::sogliaFps)
+        .field("fps", &SeSottoFpsEliminalo::fps);
+    r.add<Bagliore>("Bagliore").method("EliminaBagliore", &Bagliore::EliminaBagliore);
+    r.add<Ghost>("Ghost")
+        .field("fermo", &Ghost::fermo)
+        .field("intervallo", &Ghost::intervallo)
+        .field("velocitaDissolvenza", &Ghost::velocitaDissolvenza)
+        .field("tempoRimasto", &Ghost::tempoRimasto)
+        .field("componenteDaCopiare", &Ghost::componenteDaCopiare)
+        .field("spriteScia", &Ghost::spriteScia);
+    r.add<GhostLive>("GhostLive").field("velocitaDissolvenza", &GhostLive::velocitaDissolvenza);
+    r.add<Ombra>("Ombra")
+        .field("scarto", &Ombra::scarto)
+        .field("materiale", &Ombra::materiale)
+        .field("sprite", &Ombra::sprite)
+        .field("ombra", &Ombra::ombra)
+        .field("proprietario", &Ombra::proprietario)
+        .field("spento", &Ombra::spento);
+}
+
+}  // namespace
 
 void registerFxTypes() {
     auto& r = TypeRegistry::instance();
@@ -131,6 +199,7 @@ void registerFxTypes() {
     r.add<NonApplicareTime>("NonApplicareTime");
     r.add<IconaInventario>("IconaInventario");
     r.add<RandomColours>("RandomColours");
+    registraTemporizzati(r);
 }
 
 }  // namespace zv

@@ -1,5 +1,7 @@
 #include "play/PlayTypes.hpp"
 
+#include "play/level/RipristinoTempo.hpp"
+
 namespace zv {
 
 void registerPlayTypes() {
@@ -12,6 +14,8 @@ void registerPlayTypes() {
     registerMinigameTypes();
 }
 
-void installPlay(Engine& /*engine*/) {}
+void installPlay(Engine& engine) {
+    RipristinoTempo::installa(engine);
+}
 
 }  // namespace zv

@@ -1,0 +1,9 @@
+#include "fx/Ombra.hpp"
+
+namespace zv {
+
+void Ombra::start() {
+    spento = true;
+}
+
+}  // namespace zv

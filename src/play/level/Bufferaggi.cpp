@@ -1,0 +1,11 @@
+#include "play/level/Bufferaggi.hpp"
+
+namespace zv {
+
+void Bufferaggi::start() {
+    collezionabili = {};
+    particellari = {};
+    oggetti = {};
+}
+
+}  // namespace zv

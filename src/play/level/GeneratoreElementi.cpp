@@ -1,0 +1,250 @@
+#include "play/level/GeneratoreElementi.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/data/Resources.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "play/enemies/CambiaSprite.hpp"
+#include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/enemies/MoveForward.hpp"
+#include "play/level/AggiungiScia.hpp"
+#include "play/level/CameraMovement.hpp"
+#include "play/level/Gestore.hpp"
+#include "play/level/UtilitaOggetti.hpp"
+#include "play/player/GestoreDanno.hpp"
+#include "state/level/CaricamentoLivello.hpp"
+#include "state/pool/ObjectPoolSystem.hpp"
+#include "state/save/DichiarazionePersistenti.hpp"
+
+namespace zv {
+
+namespace {
+
+constexpr float finestraConSprite = 1.5f;
+constexpr float finestraSenzaSprite = 1.0f;
+constexpr float finestraFerma = 0.63f;
+
+bool contiene(std::string_view testo, std::string_view parte) {
+    return testo.find(parte) != std::string_view::npos;
+}
+
+// "random01".."random06" (or "randomColzz01".."03") give entry 1..n of the level's list; any other
+// name of the family gives the empty name, which loads nothing and so fails like a missing entry.
+std::string nomeCasuale(const std::string& nome, std::string_view prefisso, int massimo,
+                        const std::vector<std::string>& lista) {
+    if (nome.size() == prefisso.size() + 2 && nome.compare(0, prefisso.size(), prefisso) == 0 &&
+        nome[prefisso.size()] == '0') {
+        const int i = nome.back() - '0';
+        if (i >= 1 && i <= massimo) {
+            if (static_cast<std::size_t>(i) < lista.size()) return lista[static_cast<std::size_t>(i)];
+            throw std::runtime_error("no entry " + std::to_string(i) + " for \"" + nome + "\" in the level's list");
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+GeneratoreElementi::Stato& GeneratoreElementi::stato() {
+    static Stato s;
+    return s;
+}
+
+void GeneratoreElementi::reimposta() {
+    stato() = Stato{};
+}
+
+void GeneratoreElementi::inizializza() {
+    Stato& s = stato();
+    s.salvataggi = DichiarazionePersistenti::salvataggiDiScena();
+    s.gestore = Gestore::diScena();
+    GameObject* cam = GameObject::find("Main Camera");
+    s.camera = cam ? cam->getComponent<CameraMovement>() : nullptr;
+    if (!s.camera) Log::error("GeneratoreElementi: \"Main Camera\" has no CameraMovement");
+    s.spriteLivello = Resources::loadAll<Sprite>("sprites");
+    s.astronave = GameObject::find("Pollice/PlayerShip");
+    s.tavolaElementi = GameObject::find("TavolaElementiPosseduti");
+    if (GameObject* canvas = GameObject::find("CanvasScreen"))
+        if (Transform* vita = canvas->transform().find("VitaBonus")) vita->gameObject().setActive(false);
+    for (float x : {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f}) s.colonneX.push_back(x);
+    for (int q : {7, 7, 8, 10, 10, 10}) s.quantitaEnergia.push_back(q);
+    Gestore* g = s.gestore.get();
+    GameObject* nave = g ? g->astronave.get() : nullptr;
+    s.danno = nave ? nave->getComponent<GestoreDanno>() : nullptr;
+    s.daRimuovere.clear();
+    s.modelliMancanti.clear();
+    s.segnalati.clear();
+}
+
+void GeneratoreElementi::generaElementiMappa(std::string_view cartella, std::vector<ElementoMappa>& lista,
+                                             std::string_view tipo) {
+    Stato& s = stato();
+    s.limiti = limitiSchermo();
+    s.ultimaIstanza.reset();
+    s.tempoTrascorso += Time::deltaTime();
+    if (!s.primaEsecuzione && s.tempoTrascorso < intervalloPassate) return;
+    s.tempoTrascorso = std::fmod(s.tempoTrascorso, cicloPassate);
+    s.primaEsecuzione = false;
+    passata(cartella, lista, tipo);
+}
+
+void GeneratoreElementi::passata(std::string_view cartella, std::vector<ElementoMappa>& lista, std::string_view tipo) {
+    Stato& s = stato();
+    const Gestore* g = s.gestore.get();
+    const bool tutti = g && g->altezzaPartenza > 0;
+    const std::size_t n = tutti ? lista.size() : std::min<std::size_t>(recordPerPassata, lista.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const ElementoMappa& e = lista[i];
+        if (elaboraRecord(cartella, e, tipo)) s.daRimuovere.push_back(e);
+    }
+    rimuoviGestiti(lista);
+}
+
+void GeneratoreElementi::rimuoviGestiti(std::vector<ElementoMappa>& lista) {
+    for (const ElementoMappa& e : stato().daRimuovere) {
+        auto it = std::find(lista.begin(), lista.end(), e);
+        if (it != lista.end()) lista.erase(it);
+    }
+    stato().daRimuovere.clear();
+}
+
+bool GeneratoreElementi::elaboraRecord(std::string_view cartella, const ElementoMappa& e, std::string_view tipo) {
+    Stato& s = stato();
+    // Only this record's own instance may be given back if its set-up fails.
+    s.ultimaIstanza.reset();
+    if (!e.attivo || soloPerBoss(e)) return false;
+    // The bricks wall belongs to the bricks minigame, which this level does not build yet: the
+    // record is left pending.
+    if (e.nome == "mattoncini") return false;
+    if (e.nome == "ferma") return fermaCamera(e);
+    try {
+        const std::string modello = nomeModello(e, tipo);
+        GameObject* templ = caricaModello(std::string(cartella) + modello);
+        if (!templ) return false;
+        const bool attesa = contiene(modello, "Potenziamento_5") && s.palleSubito;
+        if (nellaFinestra(*templ, e) == attesa) return false;
+        GameObject* istanza = ObjectPoolSystem::Spawn(templ, e.posizione, e.rotazione);
+        if (!istanza) return false;
+        s.ultimaIstanza = istanza;
+        s.palleSubito = false;
+        preparaIstanza(*istanza, modello, e);
+        return true;
+    } catch (const std::exception& ex) {
+        segnalaUnaVolta("record \"" + e.nome + "\": " + ex.what());
+        UtilitaOggetti::DistruggiOggetto(s.ultimaIstanza.get(), false, false);
+        s.ultimaIstanza.reset();
+        return false;
+    }
+}
+
+// With the developer's start at the boss, only the records that lead there ever spawn.
+bool GeneratoreElementi::soloPerBoss(const ElementoMappa& e) {
+    const Stato& s = stato();
+    if (!s.salvataggi || !s.salvataggi->record.sviluppo().vaiAlBoss) return false;
+    const Gestore* g = s.gestore.get();
+    if (g && g->modalitaInfinita) return false;
+    for (std::string_view parola : {"boss", "ferma", "mattoncini", "Potenziamento"})
+        if (contiene(e.nome, parola)) return false;
+    return true;
+}
+
+bool GeneratoreElementi::fermaCamera(const ElementoMappa& e) {
+    Stato& s = stato();
+    if (e.posizione.y >= s.limiti.alto + finestraFerma) return false;
+    if (CameraMovement* c = s.camera.get()) c->Ferma(0, 0.2f, false);
+    return true;
+}
+
+std::string GeneratoreElementi::nomeModello(const ElementoMappa& e, std::string_view tipo) {
+    const Gestore* g = stato().gestore.get();
+    if (!g) return e.nome;
+    if (tipo == "nemici" && !g->nemiciCasuali.empty() && contiene(e.nome, "random"))
+        return nomeCasuale(e.nome, "random", 6, g->nemiciCasuali);
+    if (tipo == "oggetti" && !g->collezionabiliCasuali.empty() && contiene(e.nome, "randomColzz"))
+        return nomeCasuale(e.nome, "randomColzz", 3, g->collezionabiliCasuali);
+    return e.nome;
+}
+
+GameObject* GeneratoreElementi::caricaModello(const std::string& percorso) {
+    Stato& s = stato();
+    if (s.modelliMancanti.contains(percorso)) return nullptr;
+    GameObject* templ = Resources::load<GameObject>(percorso);
+    if (!templ) {
+        s.modelliMancanti.insert(percorso);
+        segnalaUnaVolta("no template \"" + percorso + "\"; its records stay pending");
+    }
+    return templ;
+}
+
+void GeneratoreElementi::segnalaUnaVolta(const std::string& messaggio) {
+    if (stato().segnalati.insert(messaggio).second) Log::error("GeneratoreElementi: " + messaggio);
+}
+
+bool GeneratoreElementi::nellaFinestra(const GameObject& modello, const ElementoMappa& e) {
+    const float margine = modello.getComponent<SpriteRenderer>() ? finestraConSprite : finestraSenzaSprite;
+    return e.posizione.y < stato().limiti.alto + margine;
+}
+
+void GeneratoreElementi::preparaIstanza(GameObject& istanza, const std::string& modello, const ElementoMappa& e) {
+    Stato& s = stato();
+    Gestore* g = s.gestore.get();
+    const bool valoriDaMappa = !g || g->nemiciCasuali.empty();
+    if (g && contiene(modello, "boss")) g->bossApparso = true;
+    if (auto* mf = istanza.getComponent<MoveForward>(); mf && mf->enabled() && valoriDaMappa) {
+        mf->velocitaMin = e.velocita;
+        mf->velocitaMax = e.velocitaMassima;
+    }
+    if (!e.sprite.empty())
+        if (auto* sr = istanza.getComponent<SpriteRenderer>(); sr && sr->enabled()) sr->sprite = trovaSprite(e.sprite);
+    if (auto* d = istanza.getComponent<GestoreDannoNemici>(); d && d->enabled() && valoriDaMappa) {
+        d->vita = e.vita;
+        d->danno = static_cast<float>(e.danno);
+        d->puntiMorte = e.puntiMorte;
+        d->puntiColpo = e.puntiColpo;
+        d->dropMin = e.dropMin;
+        d->dropMax = e.dropMax;
+    }
+    if (auto* cs = istanza.getComponent<CambiaSprite>(); cs && cs->enabled() && !e.sprite.empty())
+        cs->ImpostaSprite(e.sprite);
+    if (auto* scia = istanza.getComponent<AggiungiScia>(); scia && !scia->scia && scia->creaScia) {
+        GameObject* templ = caricaModello(std::string(CaricamentoLivello::cartellaParticellari) + "Scia");
+        if (templ) scia->scia = ObjectPoolSystem::Spawn(templ, e.posizione, e.rotazione);
+    }
+}
+
+GameObject* GeneratoreElementi::istanziaParticellare(std::string_view nome, Vec3 posizione, float /*dimensione*/) {
+    GameObject* templ =
+        Resources::load<GameObject>(std::string(CaricamentoLivello::cartellaParticellari) + std::string(nome));
+    if (!templ) return nullptr;
+    return ObjectPoolSystem::Spawn(templ, posizione, Quat{});
+}
+
+bool GeneratoreElementi::esisteAttivo(std::string_view testo, std::string_view tag) {
+    return contaAttivi(testo, tag) > 0;
+}
+
+int GeneratoreElementi::contaAttivi(std::string_view testo, std::string_view tag) {
+    int n = 0;
+    for (const GameObject* go : GameObject::findGameObjectsWithTag(tag))
+        if (go->activeSelf() && contiene(go->name(), testo)) ++n;
+    return n;
+}
+
+LimitiSchermo GeneratoreElementi::limitiSchermo() {
+    return LimitiSchermo::dellaCameraPrincipale().value_or(LimitiSchermo{});
+}
+
+std::shared_ptr<Sprite> GeneratoreElementi::trovaSprite(std::string_view nome) {
+    for (const auto& sp : stato().spriteLivello)
+        if (sp && sp->name == nome) return sp;
+    return nullptr;
+}
+
+}  // namespace zv
