@@ -14,6 +14,7 @@
 #include "platform/data/SceneManager.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/tilemap/TileMapInfo.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -188,7 +189,8 @@ Vec2 Pilota::meta(Vec3 nave) const {
     return obiettivo;
 }
 
-// One walk over the active objects (a level holds thousands of map tiles: one walk, not one per tag).
+// One walk over the active objects, one pass instead of one search per tag, that leaves out the
+// level map's thousands of tiles.
 void Pilota::guarda() {
     sguardo_ = {};
     for (GameObject* r : Engine::current().scene().rootObjects()) guardaSotto(*r);
@@ -208,6 +210,7 @@ void Pilota::guardaSotto(GameObject& go) {
     else if (tag == "Immortale" && !sguardo_.pollice)
         sguardo_.pollice = &go;
     if (!sguardo_.nave && go.name() == "PlayerShip") sguardo_.nave = &go;
+    if (go.getComponent<TileMapInfo>()) return;  // the map's tiles are scenery
     for (Transform* figlio : go.transform().children()) guardaSotto(figlio->gameObject());
 }
 
