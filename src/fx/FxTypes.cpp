@@ -19,6 +19,7 @@
 #include "fx/Ghost.hpp"
 #include "fx/GhostLive.hpp"
 #include "fx/IconaInventario.hpp"
+#include "fx/InoltraCollisione.hpp"
 #include "fx/Intermittenza.hpp"
 #include "fx/MassimaPosX.hpp"
 #include "fx/ModifPosSeRatioSchermo.hpp"
@@ -39,7 +40,11 @@
 #include "fx/Sfuma_In_Out.hpp"
 #include "fx/SincroConCamera.hpp"
 #include "fx/Underline.hpp"
+#include "fx/aggiornaNomeBoss.hpp"
+#include "fx/inoltraCollisioneAPlayer.hpp"
+#include "fx/prendiOffsetSpariDaSpari.hpp"
 #include "platform/core/TypeRegistry.hpp"
+#include "play/player/DatiModelloAstronave.hpp"
 
 namespace zv {
 
@@ -95,6 +100,16 @@ void registraTemporizzati(TypeRegistry& r) {
         .field("ombra", &Ombra::ombra)
         .field("proprietario", &Ombra::proprietario)
         .field("spento", &Ombra::spento);
+}
+
+// The boss-name label, the collision forwarders to the damage handlers and the gun marker.
+void registraInoltri(TypeRegistry& r) {
+    if (r.find<InoltraCollisione>()) return;
+    r.add<aggiornaNomeBoss>("aggiornaNomeBoss");
+    r.add<InoltraCollisione>("InoltraCollisione").field("attivo", &InoltraCollisione::attivo);
+    r.add<inoltraCollisioneAPlayer>("inoltraCollisioneAPlayer").field("attivo", &inoltraCollisioneAPlayer::attivo);
+    r.add<prendiOffsetSpariDaSpari>("prendiOffsetSpariDaSpari")
+        .field("datiModello", &prendiOffsetSpariDaSpari::datiModello);
 }
 
 }  // namespace
@@ -200,6 +215,7 @@ void registerFxTypes() {
     r.add<IconaInventario>("IconaInventario");
     r.add<RandomColours>("RandomColours");
     registraTemporizzati(r);
+    registraInoltri(r);
 }
 
 }  // namespace zv
