@@ -9,6 +9,7 @@
 #include "platform/services/DeviceInfo.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/CollegaPulsante.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
 #include "state/save/GestoreSalvataggi.hpp"
@@ -59,10 +60,7 @@ void EsciCover::inizializza() {
     else
         Log::error("EsciCover: no version label on testoVersione");
     if (Button* b = pulsanteCover ? pulsanteCover->getComponent<Button>() : nullptr) {
-        Ref<EsciCover> self(this);
-        b->onClick.addListener([self] {
-            if (self) self->chiudiCover();
-        });
+        collega(b->onClick, *this, &EsciCover::chiudiCover);
     } else {
         Log::error("EsciCover: no button on pulsanteCover; the cover closes on its timer only");
     }

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/CollegaPulsante.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
 #include "state/save/GestoreSalvataggi.hpp"
@@ -144,10 +145,7 @@ void GestisciRisultati::start() {
     livelloSuccessivo = p.Livellooo + 1;
 
     if (!salvato && p.LoggatoGplay && !DeviceInfo::isEditor()) {
-        Ref<GestisciRisultati> self(this);
-        client.authenticate([self](bool ok) {
-            if (self) self->inviaPunteggioClassifica(ok);
-        });
+        client.authenticate(guardato(*this, &GestisciRisultati::inviaPunteggioClassifica));
     }
 
     const bool ultimo = livelloSuccessivo == static_cast<std::int32_t>(p.PianetaDiGioco.size());
@@ -190,22 +188,18 @@ void GestisciRisultati::trovaOggetti() {
     auto oggetto = [](const char* nome) -> Ref<GameObject> { return sottoCanvas(nome); };
     pannelloInfinito = oggetto("LivInfinitoAttivato");
 
-    Ref<GestisciRisultati> self(this);
-    auto collega = [&self](GameObject* go, const char* nome, void (GestisciRisultati::*azione)()) {
+    auto collegaBottone = [this](GameObject* go, const char* nome, void (GestisciRisultati::*azione)()) {
         Button* b = go ? go->getComponent<Button>() : nullptr;
-        if (!b) {
+        if (b)
+            collega(b->onClick, *this, azione);
+        else
             Log::error(std::string("GestisciRisultati: \"") + nome + "\" is missing or has no Button");
-            return;
-        }
-        b->onClick.addListener([self, azione] {
-            if (self) (self.get()->*azione)();
-        });
     };
-    collega(GameObject::find("ButtonEsci"), "ButtonEsci", &GestisciRisultati::tornaAiLivelli);
+    collegaBottone(GameObject::find("ButtonEsci"), "ButtonEsci", &GestisciRisultati::tornaAiLivelli);
     bottoneRigioca = oggetto("ButtonRigioca");
-    collega(bottoneRigioca.get(), "ButtonRigioca", &GestisciRisultati::rigioca);
+    collegaBottone(bottoneRigioca.get(), "ButtonRigioca", &GestisciRisultati::rigioca);
     bottoneProssimo = oggetto("ButtonProxPianeta");
-    collega(bottoneProssimo.get(), "ButtonProxPianeta", &GestisciRisultati::prossimoPianeta);
+    collegaBottone(bottoneProssimo.get(), "ButtonProxPianeta", &GestisciRisultati::prossimoPianeta);
 
     durataLivello = testoSottoCanvas("DurataLivello");
     punteggioTotale = testoSottoCanvas("PunteggioTotale");

@@ -21,6 +21,7 @@
 #include "platform/ui/Outline.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/CollegaPulsante.hpp"
 #include "state/audio/PellowSequencerLoops.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
@@ -87,28 +88,23 @@ void LancioLivelli::start() {
     if (Text* a = testoDi(anno_.get())) a->text = annoCorrente() + " - Tarnix";
 
     // Each button of either set, with its handler.
-    Ref<LancioLivelli> self(this);
-    auto collega = [&](GameObject* insieme, std::string_view nome, void (LancioLivelli::*gestore)()) {
+    auto collegaFiglio = [this](GameObject* insieme, std::string_view nome, void (LancioLivelli::*gestore)()) {
         GameObject* go = figlio(insieme, nome);
-        Button* b = go ? go->getComponent<Button>() : nullptr;
-        if (!b) return;
-        b->onClick.addListener([self, gestore] {
-            if (self) (self.get()->*gestore)();
-        });
+        if (Button* b = go ? go->getComponent<Button>() : nullptr) collega(b->onClick, *this, gestore);
     };
-    collega(menu_.get(), "ButtonStart", &LancioLivelli::avviaGioco);
-    collega(menuSlim_.get(), "Start", &LancioLivelli::avviaGioco);
-    collega(menu_.get(), "ButtonStartVeloce", &LancioLivelli::avviaInfinito);
-    collega(menuSlim_.get(), "Infinito", &LancioLivelli::avviaInfinito);
-    collega(menu_.get(), "ButtonSettaggi", &LancioLivelli::apriSettaggi);
-    collega(menuSlim_.get(), "Settaggi", &LancioLivelli::apriSettaggi);
-    collega(menu_.get(), "ButtonCrediti", &LancioLivelli::apriCrediti);
-    collega(menu_.get(), "Feedback", &LancioLivelli::apriFeedback);
-    collega(menu_.get(), "ButtonPunteggio", &LancioLivelli::apriPlayGames);
-    collega(canvas.get(), "ButtonDifficolta", &LancioLivelli::apriDifficolta);
-    collega(menu_.get(), "ButtonEsci", &LancioLivelli::esci);
-    collega(menuSlim_.get(), "Esc", &LancioLivelli::esci);
-    collega(menuSlim_.get(), "Lista", &LancioLivelli::menuCompleto);
+    collegaFiglio(menu_.get(), "ButtonStart", &LancioLivelli::avviaGioco);
+    collegaFiglio(menuSlim_.get(), "Start", &LancioLivelli::avviaGioco);
+    collegaFiglio(menu_.get(), "ButtonStartVeloce", &LancioLivelli::avviaInfinito);
+    collegaFiglio(menuSlim_.get(), "Infinito", &LancioLivelli::avviaInfinito);
+    collegaFiglio(menu_.get(), "ButtonSettaggi", &LancioLivelli::apriSettaggi);
+    collegaFiglio(menuSlim_.get(), "Settaggi", &LancioLivelli::apriSettaggi);
+    collegaFiglio(menu_.get(), "ButtonCrediti", &LancioLivelli::apriCrediti);
+    collegaFiglio(menu_.get(), "Feedback", &LancioLivelli::apriFeedback);
+    collegaFiglio(menu_.get(), "ButtonPunteggio", &LancioLivelli::apriPlayGames);
+    collegaFiglio(canvas.get(), "ButtonDifficolta", &LancioLivelli::apriDifficolta);
+    collegaFiglio(menu_.get(), "ButtonEsci", &LancioLivelli::esci);
+    collegaFiglio(menuSlim_.get(), "Esc", &LancioLivelli::esci);
+    collegaFiglio(menuSlim_.get(), "Lista", &LancioLivelli::menuCompleto);
     etichettaLingua = figlio(menu_.get(), "Linguaggio/Lingua");
     etichettaTendina = figlio(menu_.get(), "Linguaggio/Dropdown/Label");
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
+#include "screens/CollegaPulsante.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
 #include "state/scenes/ApplicaAnimazione.hpp"
@@ -85,12 +86,9 @@ void LancioLivello::start() {
     frecciaGiu = figlioDelPannello("FrecciaDown");
     toggleTuttiAttivi = figlioDelPannello("TuttiAttivi");
     toggleTestBoss = figlioDelPannello("TestBoss");
-    Ref<LancioLivello> self(this);
     if (GameObject* h = GameObject::find("Hangar"); h && h->getComponent<Button>()) {
         pulsanteHangar = h->getComponent<Button>();
-        pulsanteHangar->onClick.addListener([self] {
-            if (self) self->apriHangar();
-        });
+        collega(pulsanteHangar->onClick, *this, &LancioLivello::apriHangar);
     } else {
         Log::error("LancioLivello: the button \"Hangar\" is missing");
     }
@@ -102,9 +100,7 @@ void LancioLivello::start() {
         if (!t) return;
         go->setActive(debug);
         t->setIsOnWithoutNotify(valore);
-        t->onValueChanged.addListener([self, azione](bool v) {
-            if (self) (self.get()->*azione)(v);
-        });
+        collega(t->onValueChanged, *this, azione);
     };
     preparaInterruttore(toggleTuttiAttivi.get(), sviluppo.mostraTuttiPianeti, &LancioLivello::cambiaTuttiAttivi);
     preparaInterruttore(toggleTestBoss.get(), sviluppo.vaiAlBoss, &LancioLivello::cambiaTestBoss);
@@ -119,17 +115,15 @@ void LancioLivello::start() {
         }
         pulsantiPianeta[n - 1] = b;
         Ref<Button> rb(b);
-        b->onClick.addListener([self, rb] {
-            if (self && rb) self->selezionaPianeta(*rb);
-        });
+        b->onClick.addListener(guardato(*this, [this, rb] {
+            if (rb) selezionaPianeta(*rb);
+        }));
     }
     preparaPianeti();
 
     if (GameObject* go = GameObject::find("Indietro"); go && go->getComponent<Button>()) {
         pulsanteIndietro = go->getComponent<Button>();
-        pulsanteIndietro->onClick.addListener([self] {
-            if (self) self->indietro();
-        });
+        collega(pulsanteIndietro->onClick, *this, &LancioLivello::indietro);
     } else {
         Log::error("LancioLivello: the button \"Indietro\" is missing");
     }
