@@ -73,6 +73,19 @@ std::optional<int> LancioLivello::numeroPianeta(const std::string& nomePulsante)
 
 void LancioLivello::start() {
     Time::setTargetFrameRate(60);
+    caricaSalvataggi();
+    Time::setTimeScale(1);
+    trovaPannello();
+    collegaHangar();
+    preparaInterruttori();
+    collegaPianeti();
+    preparaPianeti();
+    collegaIndietro();
+    leggiSceneNelBuild();
+    aggiornaFrecce(1);
+}
+
+void LancioLivello::caricaSalvataggi() {
     salvataggi = DichiarazionePersistenti::salvataggiDiScena();
     if (!salvataggi) {
         // Without the scene's holder the list still shows and plays from a fresh record.
@@ -80,19 +93,25 @@ void LancioLivello::start() {
         salvataggi = std::make_shared<GestoreSalvataggi>();
     }
     salvataggi->carica();
-    Time::setTimeScale(1);
+}
 
+void LancioLivello::trovaPannello() {
     frecciaSu = figlioDelPannello("FrecciaUp");
     frecciaGiu = figlioDelPannello("FrecciaDown");
     toggleTuttiAttivi = figlioDelPannello("TuttiAttivi");
     toggleTestBoss = figlioDelPannello("TestBoss");
+}
+
+void LancioLivello::collegaHangar() {
     if (GameObject* h = GameObject::find("Hangar"); h && h->getComponent<Button>()) {
         pulsanteHangar = h->getComponent<Button>();
         collega(pulsanteHangar->onClick, *this, &LancioLivello::apriHangar);
     } else {
         Log::error("LancioLivello: the button \"Hangar\" is missing");
     }
+}
 
+void LancioLivello::preparaInterruttori() {
     const bool debug = salvataggi->record.ModalitaDebug;
     const auto sviluppo = salvataggi->record.sviluppo();
     auto preparaInterruttore = [&](GameObject* go, bool valore, void (LancioLivello::*azione)(bool)) {
@@ -104,7 +123,9 @@ void LancioLivello::start() {
     };
     preparaInterruttore(toggleTuttiAttivi.get(), sviluppo.mostraTuttiPianeti, &LancioLivello::cambiaTuttiAttivi);
     preparaInterruttore(toggleTestBoss.get(), sviluppo.vaiAlBoss, &LancioLivello::cambiaTestBoss);
+}
 
+void LancioLivello::collegaPianeti() {
     for (int n = 1; n <= NumeroPianeti; ++n) {
         const std::string nome = "Planet" + std::to_string(n);
         GameObject* go = GameObject::find(nome);
@@ -119,20 +140,21 @@ void LancioLivello::start() {
             if (rb) selezionaPianeta(*rb);
         }));
     }
-    preparaPianeti();
+}
 
+void LancioLivello::collegaIndietro() {
     if (GameObject* go = GameObject::find("Indietro"); go && go->getComponent<Button>()) {
         pulsanteIndietro = go->getComponent<Button>();
         collega(pulsanteIndietro->onClick, *this, &LancioLivello::indietro);
     } else {
         Log::error("LancioLivello: the button \"Indietro\" is missing");
     }
+}
 
+void LancioLivello::leggiSceneNelBuild() {
     sceneNelBuild.clear();
     const auto& build = SceneManager::buildScenes();
     for (std::size_t i = 1; i < build.size(); ++i) sceneNelBuild.push_back(nomeSenzaPercorso(build[i]));
-
-    aggiornaFrecce(1);
 }
 
 void LancioLivello::preparaPianeti() {
