@@ -19,6 +19,14 @@
 
 namespace {
 
+// The game's own names, which the engine does not know: its data folder, the environment variable
+// that moves it, and the window's title.
+const char* const kDataDirVariable = "ZELVANE_DATA_DIR";
+zv::AppIdentity identity() {
+    return {"zelvane", kDataDirVariable};
+}
+const char* const kWindowTitle = "Zelvane";
+
 // Window run: one engine frame on the real clock (the input system polls the window's events at
 // the start of it), then a wait that holds the frame rate the game asks for (Time::targetFrameRate,
 // which scenes change). `frames` < 0 runs until the window is closed.
@@ -60,8 +68,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zelvane: %s\n%s", error.c_str(), app::usage());
         return 2;
     }
+    Services::setAppIdentity(identity());
     if (options->dataDir.empty())
-        if (const char* env = std::getenv("ZELVANE_DATA_DIR")) options->dataDir = env;
+        if (const char* env = std::getenv(kDataDirVariable)) options->dataDir = env;
 
     if (!options->dataDir.empty()) Services::device().setDataFolder(options->dataDir);
 
@@ -75,7 +84,7 @@ int main(int argc, char** argv) {
     RenderOptions ro;
     ro.backend = wantWindow ? RenderBackend::Window
                             : (options->screenshot.empty() ? RenderBackend::Null : RenderBackend::Offscreen);
-    RenderSystem& render = installRender(engine, ro);
+    RenderSystem& render = installRender(engine, ro, kWindowTitle);
     const bool windowed = render.backend() == RenderBackend::Window;
     if (wantWindow && !windowed) Log::info("zelvane: no window could be opened; running headless");
     app::installSystems(engine);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/core/Engine.hpp"
 #include "platform/render/DrawList.hpp"
@@ -58,7 +59,7 @@ private:
 
 // Adds the render system (once; a second call returns the one already there, whatever it asks) and
 // sets the Screen to its picture size. A window or offscreen device that cannot start is logged and
-// replaced by the null one.
-RenderSystem& installRender(Engine& engine, RenderOptions options = {});
+// replaced by the null one. `windowTitle` is the application's, for the window backend.
+RenderSystem& installRender(Engine& engine, RenderOptions options = {}, const std::string& windowTitle = {});
 
 }  // namespace zv
