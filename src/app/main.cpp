@@ -15,6 +15,7 @@
 #include "platform/input/InputSystem.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/render/SdlLog.hpp"
 #include "platform/services/Services.hpp"
 
 namespace {
@@ -61,6 +62,7 @@ void connectInput(zv::Engine& engine) {
 
 int main(int argc, char** argv) {
     using namespace zv;
+    routeSdlLog();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::parseCommandLine(args, error);
