@@ -13,7 +13,7 @@
 //
 // Box2D 2.4 itself writes only from its Dump functions, through b2Log_Default, called inside the
 // library where no hook reaches it; the engine never dumps. Its consistency checks are asserts. So
-// every physics message in the log is the engine's own: shapes refused, bodies that cannot be made.
+// every physics message in the log is the engine's own: bad settings, shapes it cannot take.
 #pragma once
 #include <array>
 #include <cstdint>
