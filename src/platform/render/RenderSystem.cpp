@@ -51,7 +51,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::render() {
     quadsDrawn_ = 0;
-    if (backend_ == RenderBackend::Null) return;
+    if (backend_ == RenderBackend::Null || !drawing_) return;
     items_.clear();
     for (const auto& e : Renderer::active().entries()) e.item->collect(items_, e.serial);
     std::stable_sort(items_.begin(), items_.end(), drawnBefore);
