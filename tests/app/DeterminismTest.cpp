@@ -80,7 +80,7 @@ TEST_P(Determinism, TwoRunsOfOneSceneAndScriptEndAlike) {
 INSTANTIATE_TEST_SUITE_P(Scenes, Determinism,
                          ::testing::Values(RunCase{"Cover", 300, tapThroughTheMenu, "Crediti"},
                                            RunCase{"Demo", 240, dragAcrossTheDemo, "Demo"}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         [](const auto& run) { return std::string(run.param.scene); });
 
 TEST(HeadlessClock, OneMillisecondPerFrameStepFromTheSeedAndTheSameWithinAFrame) {
     EngineOptions o;
