@@ -6,14 +6,17 @@ namespace zv::app {
 
 const char* usage() {
     return "usage: zelvane [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
-           "               [--screenshot FILE.png] [--bot]\n"
-           "  --headless      no window and no sound device; frames advance 1/60 s each\n"
-           "  --frames N      stop after N frames\n"
-           "  --scene NAME    start scene (default: the first in assets/Scenes/build.json)\n"
-           "  --data-dir DIR  where the save file lives (also ZELVANE_DATA_DIR)\n"
-           "  --assets DIR    the assets folder (default: the one built in)\n"
-           "  --screenshot F  write the last frame as PNG (headless)\n"
-           "  --bot           the pilot plays through the menus and the level, then prints a summary\n";
+           "               [--screenshot FILE.png] [--seed N] [--input FILE] [--expect-scene NAME] [--bot] [--help]\n"
+           "  --headless           no window and no sound device; frames advance 1/60 s each\n"
+           "  --frames N           stop after N frames\n"
+           "  --scene NAME         start scene (default: the first in assets/Scenes/build.json)\n"
+           "  --data-dir DIR       where the save file lives (also ZELVANE_DATA_DIR)\n"
+           "  --assets DIR         the assets folder (default: the one built in)\n"
+           "  --screenshot F       write the last frame as PNG (headless)\n"
+           "  --seed N             the random seed, and the start of the headless millisecond clock\n"
+           "  --input FILE         play the timed input events of a JSON file\n"
+           "  --expect-scene NAME  stop as soon as scene NAME is active (status 0); 1 if it never is\n"
+           "  --help               print this and exit\n";
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -49,6 +52,21 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--seed") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            auto n = text::parseInt64(v);
+            if (!n || *n < 0 || *n > 0xFFFFFFFFLL) {
+                error = "--seed needs a whole number from 0 to 4294967295";
+                return std::nullopt;
+            }
+            o.seed = static_cast<std::uint32_t>(*n);
+        } else if (a == "--input") {
+            if (!value(o.input)) return std::nullopt;
+        } else if (a == "--expect-scene") {
+            if (!value(o.expectScene)) return std::nullopt;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
         } else {
             error = "unknown argument: " + a;
             return std::nullopt;

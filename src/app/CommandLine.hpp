@@ -1,5 +1,6 @@
 // The zelvane command line.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,11 +9,15 @@ namespace zv::app {
 
 struct Options {
     bool headless = false;
+    bool help = false;
     int frames = -1;    // < 0: run until quit
     std::string scene;  // empty: the first scene of the build list
     std::string dataDir;
     std::string assets;
     std::string screenshot;
+    std::optional<std::uint32_t> seed;  // the generator's seed and the headless clock's start
+    std::string input;                  // a file of timed input events
+    std::string expectScene;            // stop with success once this scene is active
     bool bot = false;  // the pilot plays (Pilota)
 };
 

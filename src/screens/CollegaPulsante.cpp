@@ -4,10 +4,16 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Object.hpp"
 #include "platform/ui/Button.hpp"
 
 namespace zv {
+
+std::function<void()> guardato(Component& proprietario, std::function<void()> azione) {
+    Ref<Component> vivo(&proprietario);
+    return [vivo, azione = std::move(azione)] {
+        if (vivo) azione();
+    };
+}
 
 bool collegaPulsante(const char* chi, std::string_view nome, Component& proprietario, std::function<void()> azione) {
     GameObject* go = GameObject::find(nome);
@@ -16,10 +22,7 @@ bool collegaPulsante(const char* chi, std::string_view nome, Component& propriet
         Log::error(std::string(chi) + ": no button \"" + std::string(nome) + "\" in the scene");
         return false;
     }
-    Ref<Component> vivo(&proprietario);
-    b->onClick.addListener([vivo, azione = std::move(azione)] {
-        if (vivo) azione();
-    });
+    b->onClick.addListener(guardato(proprietario, std::move(azione)));
     return true;
 }
 

@@ -33,6 +33,13 @@ public:
     // the scene change ends the other.
     void chiudiCover();
     void vaiAlMenu();
+
+private:
+    // The steps of inizializza, in order.
+    void trovaSalvataggi();
+    void copriSchermo();       // "Nero" on while the start mode is decided
+    bool avviaDirettamente();  // true when a level was asked for by the start mode
+    void mostraCover();        // version, tap and timer
 };
 
 }  // namespace zv

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/CollegaPulsante.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
 #include "state/save/GestoreSalvataggi.hpp"
@@ -77,6 +78,28 @@ bool GestisciRisultati::riproponi() const {
 
 void GestisciRisultati::start() {
     Time::setTargetFrameRate(60);
+    caricaSalvataggi();
+    Services::playGames().configure();
+    Services::playGames().activate();
+    trovaOggetti();
+    const bool salvato = riproponi();
+    if (salvato) {
+        scrivi(scritta, testoDi("Start.ScrittaPunteggi2"));
+    } else {
+        calcolaStelle();
+        bonusTutteStelle();
+    }
+    spegniStelleMancanti(salvato);
+    if (salvato) mostraSubitoStelle();
+    scriviCifre(salvato);
+    livelloSuccessivo = salvataggi->record.Livellooo + 1;
+    if (!salvato) chiediClassifica();
+    mostraBottoni();
+    if (!salvato) memorizzaRisultato();
+    avviaConteggio();
+}
+
+void GestisciRisultati::caricaSalvataggi() {
     salvataggi = DichiarazionePersistenti::salvataggiDiScena();
     if (!salvataggi) {
         // Without the record there is nothing to judge; a fresh one keeps the screen usable.
@@ -85,43 +108,37 @@ void GestisciRisultati::start() {
     } else {
         salvataggi->carica();
     }
-    PlayGamesClient& client = Services::playGames();
-    client.configure();
-    client.activate();
+}
 
-    trovaOggetti();
+void GestisciRisultati::bonusTutteStelle() {
     Persistenti& p = salvataggi->record;
-    const bool salvato = riproponi();
+    if (p.TutteStelleGiaMostrato || !p.tutteStelle()) return;
+    p.pianetaTemporaneo.UltimoPunteggioMaturato += kBonusTutteStelle;
+    p.PunteggioMasterTemporaneo += kBonusTutteStelle;
+}
 
-    if (salvato) scrivi(scritta, testoDi("Start.ScrittaPunteggi2"));
-
-    if (!salvato) {
-        calcolaStelle();
-        if (!p.TutteStelleGiaMostrato && p.tutteStelle()) {
-            p.pianetaTemporaneo.UltimoPunteggioMaturato += kBonusTutteStelle;
-            p.PunteggioMasterTemporaneo += kBonusTutteStelle;
-        }
+// Stars not earned are shown too, dimmed and without their light.
+void GestisciRisultati::spegniStelleMancanti(bool salvato) {
+    stelleOttenute = salvataggi->record.medaglie(salvato);
+    if (stelleOttenute != 1 && stelleOttenute != 2) return;
+    for (int i = stelleOttenute; i < 3; ++i) {
+        if (Image* img = stelle[i] ? stelle[i]->getComponent<Image>() : nullptr) img->color = kStellaSpenta;
+        mostra(luciStelle[i], false);
     }
+}
 
-    stelleOttenute = p.medaglie(salvato);
-    // Stars not earned are shown too, dimmed and without their light.
-    if (stelleOttenute == 1 || stelleOttenute == 2) {
-        for (int i = stelleOttenute; i < 3; ++i) {
-            if (Image* img = stelle[i] ? stelle[i]->getComponent<Image>() : nullptr) img->color = kStellaSpenta;
-            mostra(luciStelle[i], false);
-        }
-    }
+void GestisciRisultati::mostraSubitoStelle() {
+    for (auto& s : stelle)
+        if (s) s->transform().setLocalScale({1, 1, 0});
+    mostraRaggi();
+    mostraPrimaStella();
+    mostraSecondaStella();
+    mostraTerzaStella();
+    mostraGiudizio();
+}
 
-    if (salvato) {
-        for (auto& s : stelle)
-            if (s) s->transform().setLocalScale({1, 1, 0});
-        mostraRaggi();
-        mostraPrimaStella();
-        mostraSecondaStella();
-        mostraTerzaStella();
-        mostraGiudizio();
-    }
-
+void GestisciRisultati::scriviCifre(bool salvato) {
+    const Persistenti& p = salvataggi->record;
     const double secondi = text::roundHalfEven(p.tempoConclusione(salvato));
     scrivi(durataLivello, riga("Start.DurataLivello", std::to_string(static_cast<std::int64_t>(secondi))));
     totaleFinale = salvato ? p.PunteggioMaster : p.PunteggioMasterTemporaneo;
@@ -140,72 +157,62 @@ void GestisciRisultati::start() {
         malus->text = testoDi("Start.Malus") + " " + std::to_string(malusPerVita);
         malus->setEnabled(true);
     }
+}
 
-    livelloSuccessivo = p.Livellooo + 1;
+void GestisciRisultati::chiediClassifica() {
+    if (!salvataggi->record.LoggatoGplay || DeviceInfo::isEditor()) return;
+    Services::playGames().authenticate(guardato(*this, &GestisciRisultati::inviaPunteggioClassifica));
+}
 
-    if (!salvato && p.LoggatoGplay && !DeviceInfo::isEditor()) {
-        Ref<GestisciRisultati> self(this);
-        client.authenticate([self](bool ok) {
-            if (self) self->inviaPunteggioClassifica(ok);
-        });
-    }
-
+// Replay only on the last planet or one already played; otherwise the next planet too.
+void GestisciRisultati::mostraBottoni() {
+    const Persistenti& p = salvataggi->record;
     const bool ultimo = livelloSuccessivo == static_cast<std::int32_t>(p.PianetaDiGioco.size());
     const bool giaGiocato = p.punteggioPianeta(true, p.Livellooo) >= 1;
-    if (ultimo || giaGiocato) {
-        mostra(bottoneRigioca, true);
-        mostra(bottoneProssimo, false);
-        mostra(luceBottone1, false);
-        mostra(luceBottone2, false);
-        if (bottoneRigioca) {
-            Vec3 pos = bottoneRigioca->transform().localPosition();
-            pos.x = 0;
-            bottoneRigioca->transform().setLocalPosition(pos);
-        }
+    const bool prossimo = !ultimo && !giaGiocato;
+    mostra(bottoneRigioca, true);
+    mostra(bottoneProssimo, prossimo);
+    mostra(luceBottone1, prossimo);
+    mostra(luceBottone2, prossimo);
+    if (!prossimo && bottoneRigioca) {
+        Vec3 pos = bottoneRigioca->transform().localPosition();
+        pos.x = 0;
+        bottoneRigioca->transform().setLocalPosition(pos);
+    }
+}
+
+// The result replaces the stored one only when it beats it.
+void GestisciRisultati::memorizzaRisultato() {
+    Persistenti& p = salvataggi->record;
+    const std::int64_t nuovo = p.punteggio(false);
+    const std::int64_t vecchio = p.punteggio(true);
+    if (nuovo > vecchio) {
+        scrivi(scritta, testoDi(vecchio < 1 ? "Start.ScrittaPunteggi2" : "Start.ScrittaPunteggi"));
+        p.salvaRisultatoPianeta();
+        p.PunteggioMaster = p.PunteggioMasterTemporaneo;
+        p.impostaDifficoltaUsata(p.difficolta);
+        salvataggi->salva();
     } else {
-        mostra(bottoneRigioca, true);
-        mostra(bottoneProssimo, true);
-        mostra(luceBottone1, true);
-        mostra(luceBottone2, true);
+        scrivi(scritta, testoDi("Start.ScrittaPunteggi3"));
     }
-
-    if (!salvato) {
-        const std::int64_t nuovo = p.punteggio(false);
-        const std::int64_t vecchio = p.punteggio(true);
-        if (nuovo > vecchio) {
-            scrivi(scritta, testoDi(vecchio < 1 ? "Start.ScrittaPunteggi2" : "Start.ScrittaPunteggi"));
-            p.salvaRisultatoPianeta();
-            p.PunteggioMaster = p.PunteggioMasterTemporaneo;
-            p.impostaDifficoltaUsata(p.difficolta);
-            salvataggi->salva();
-        } else {
-            scrivi(scritta, testoDi("Start.ScrittaPunteggi3"));
-        }
-    }
-
-    avviaConteggio();
 }
 
 void GestisciRisultati::trovaOggetti() {
     auto oggetto = [](const char* nome) -> Ref<GameObject> { return sottoCanvas(nome); };
     pannelloInfinito = oggetto("LivInfinitoAttivato");
 
-    Ref<GestisciRisultati> self(this);
-    auto collega = [&self](GameObject* go, const char* nome, void (GestisciRisultati::*azione)()) {
+    auto collegaBottone = [this](GameObject* go, const char* nome, void (GestisciRisultati::*azione)()) {
         Button* b = go ? go->getComponent<Button>() : nullptr;
-        if (!b) {
+        if (b)
+            collega(b->onClick, *this, azione);
+        else
             Log::error(std::string("GestisciRisultati: \"") + nome + "\" is missing or has no Button");
-            return;
-        }
-        b->onClick.addListener([self, azione] {
-            if (self) (self.get()->*azione)();
-        });
     };
-    collega(GameObject::find("ButtonEsci"), "ButtonEsci", &GestisciRisultati::tornaAiLivelli);
+    collegaBottone(GameObject::find("ButtonEsci"), "ButtonEsci", &GestisciRisultati::tornaAiLivelli);
     bottoneRigioca = oggetto("ButtonRigioca");
-    collega(bottoneRigioca.get(), "ButtonRigioca", &GestisciRisultati::rigioca);
+    collegaBottone(bottoneRigioca.get(), "ButtonRigioca", &GestisciRisultati::rigioca);
     bottoneProssimo = oggetto("ButtonProxPianeta");
-    collega(bottoneProssimo.get(), "ButtonProxPianeta", &GestisciRisultati::prossimoPianeta);
+    collegaBottone(bottoneProssimo.get(), "ButtonProxPianeta", &GestisciRisultati::prossimoPianeta);
 
     durataLivello = testoSottoCanvas("DurataLivello");
     punteggioTotale = testoSottoCanvas("PunteggioTotale");

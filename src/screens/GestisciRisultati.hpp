@@ -93,7 +93,16 @@ public:
 
 private:
     bool riproponi() const;
+    // The steps of start, in order.
+    void caricaSalvataggi();  // the scene's record, loaded, or a fresh one
     void trovaOggetti();
+    void bonusTutteStelle();  // live only: the all-stars bonus, until its panel has been shown
+    void spegniStelleMancanti(bool salvato);
+    void mostraSubitoStelle();  // re-show only: stars, rays and judgement without the sequence
+    void scriviCifre(bool salvato);
+    void chiediClassifica();  // live only: sign in, then report the running total
+    void mostraBottoni();
+    void memorizzaRisultato();  // live only
     void scrivi(const Ref<Text>& testo, const std::string& valore);
     void mostraStella(int i);
     // One counter's step: true when it stands at its target.

@@ -21,6 +21,7 @@
 #include "platform/ui/Outline.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/CollegaPulsante.hpp"
 #include "state/audio/PellowSequencerLoops.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
@@ -57,65 +58,82 @@ std::string annoCorrente() {
 
 void LancioLivelli::start() {
     Time::setTargetFrameRate(60);
+    if (!trovaMenu()) return;
+    trovaOggetti();
+    if (mostraNews) controllaNews();
+    memorizzaVersione();
+    sorgenteMusica = GameObject::find("OrigineAudioMusica");
+    aggiornaEtichettaDifficolta();
+    if (Text* a = testoDi(anno_.get())) a->text = annoCorrente() + " - Tarnix";
+    collegaPulsanti();
+    mostraLinguaMemorizzata();
+    avviaAnimazioneMenu();
+    pronto = true;
+    ritardoCarica = 0.5f;
+    CaricamentoLivello::ritornoMenuCompleto = false;
+    creaBandierine();
+}
+
+bool LancioLivelli::trovaMenu() {
     canvas = GameObject::find("Canvas");
     salvataggi = DichiarazionePersistenti::salvataggiDiScena();
     if (!canvas || !salvataggi) {
         Log::error("LancioLivelli: the menu needs \"Canvas\" and \"GameController\" with its holder");
-        return;
+        return false;
     }
     menu_ = figlio(canvas.get(), "Menu");
     menuSlim_ = figlio(canvas.get(), "MenuSlim");
     if (menu_) menu_->setActive(true);
     if (menuSlim_) menuSlim_->setActive(true);
+    return true;
+}
 
+void LancioLivelli::trovaOggetti() {
     if (Text* v = testoDi(GameObject::find("Versione"))) v->text = "V. " + DeviceInfo::appVersion();
-
     animatoreMenu = canvas->getComponent<Animator>();
     anno_ = figlio(canvas.get(), "Anno");
     tendinaLingua = figlio(canvas.get(), "Menu/Linguaggio/Dropdown");
     bandierine = figlio(canvas.get(), "Bandierine");
     testoDifficolta = figlio(canvas.get(), "ButtonDifficolta/Difficolta");
     etichettaDifficolta = figlio(canvas.get(), "ButtonDifficolta/EtichettaDifficolta");
+}
 
-    if (mostraNews) controllaNews();
-
+void LancioLivelli::memorizzaVersione() {
     salvataggi->record.versione = DeviceInfo::appVersion();
     salvataggi->salva();
+}
 
-    sorgenteMusica = GameObject::find("OrigineAudioMusica");
-    aggiornaEtichettaDifficolta();
-    if (Text* a = testoDi(anno_.get())) a->text = annoCorrente() + " - Tarnix";
-
-    // Each button of either set, with its handler.
-    Ref<LancioLivelli> self(this);
-    auto collega = [&](GameObject* insieme, std::string_view nome, void (LancioLivelli::*gestore)()) {
+// Each button of either set, with its handler.
+void LancioLivelli::collegaPulsanti() {
+    auto collegaFiglio = [this](GameObject* insieme, std::string_view nome, void (LancioLivelli::*gestore)()) {
         GameObject* go = figlio(insieme, nome);
-        Button* b = go ? go->getComponent<Button>() : nullptr;
-        if (!b) return;
-        b->onClick.addListener([self, gestore] {
-            if (self) (self.get()->*gestore)();
-        });
+        if (Button* b = go ? go->getComponent<Button>() : nullptr) collega(b->onClick, *this, gestore);
     };
-    collega(menu_.get(), "ButtonStart", &LancioLivelli::avviaGioco);
-    collega(menuSlim_.get(), "Start", &LancioLivelli::avviaGioco);
-    collega(menu_.get(), "ButtonStartVeloce", &LancioLivelli::avviaInfinito);
-    collega(menuSlim_.get(), "Infinito", &LancioLivelli::avviaInfinito);
-    collega(menu_.get(), "ButtonSettaggi", &LancioLivelli::apriSettaggi);
-    collega(menuSlim_.get(), "Settaggi", &LancioLivelli::apriSettaggi);
-    collega(menu_.get(), "ButtonCrediti", &LancioLivelli::apriCrediti);
-    collega(menu_.get(), "Feedback", &LancioLivelli::apriFeedback);
-    collega(menu_.get(), "ButtonPunteggio", &LancioLivelli::apriPlayGames);
-    collega(canvas.get(), "ButtonDifficolta", &LancioLivelli::apriDifficolta);
-    collega(menu_.get(), "ButtonEsci", &LancioLivelli::esci);
-    collega(menuSlim_.get(), "Esc", &LancioLivelli::esci);
-    collega(menuSlim_.get(), "Lista", &LancioLivelli::menuCompleto);
+    collegaFiglio(menu_.get(), "ButtonStart", &LancioLivelli::avviaGioco);
+    collegaFiglio(menuSlim_.get(), "Start", &LancioLivelli::avviaGioco);
+    collegaFiglio(menu_.get(), "ButtonStartVeloce", &LancioLivelli::avviaInfinito);
+    collegaFiglio(menuSlim_.get(), "Infinito", &LancioLivelli::avviaInfinito);
+    collegaFiglio(menu_.get(), "ButtonSettaggi", &LancioLivelli::apriSettaggi);
+    collegaFiglio(menuSlim_.get(), "Settaggi", &LancioLivelli::apriSettaggi);
+    collegaFiglio(menu_.get(), "ButtonCrediti", &LancioLivelli::apriCrediti);
+    collegaFiglio(menu_.get(), "Feedback", &LancioLivelli::apriFeedback);
+    collegaFiglio(menu_.get(), "ButtonPunteggio", &LancioLivelli::apriPlayGames);
+    collegaFiglio(canvas.get(), "ButtonDifficolta", &LancioLivelli::apriDifficolta);
+    collegaFiglio(menu_.get(), "ButtonEsci", &LancioLivelli::esci);
+    collegaFiglio(menuSlim_.get(), "Esc", &LancioLivelli::esci);
+    collegaFiglio(menuSlim_.get(), "Lista", &LancioLivelli::menuCompleto);
+}
+
+// Showing the stored language may run LingueSelezionata at once; `pronto` keeps it quiet.
+void LancioLivelli::mostraLinguaMemorizzata() {
     etichettaLingua = figlio(menu_.get(), "Linguaggio/Lingua");
     etichettaTendina = figlio(menu_.get(), "Linguaggio/Dropdown/Label");
-
-    // Showing the stored language may run LingueSelezionata at once; `pronto` keeps it quiet.
     if (Dropdown* d = tendinaLingua ? tendinaLingua->getComponent<Dropdown>() : nullptr)
         d->setValue(salvataggi->record.Lingua);
+}
 
+// The full menu, with the slim one put away.
+void LancioLivelli::avviaAnimazioneMenu() {
     if (menuSlim_) menuSlim_->setActive(false);
     if (animatoreMenu && animatoreMenu->layerCount() > 3) {
         animatoreMenu->setLayerWeight(1, 1);
@@ -124,11 +142,6 @@ void LancioLivelli::start() {
         animatoreMenu->play("MenuMulti", 1, 0);
         animatoreMenu->play("MenuCompleto", 3, 0);
     }
-
-    pronto = true;
-    ritardoCarica = 0.5f;
-    CaricamentoLivello::ritornoMenuCompleto = false;
-    creaBandierine();
 }
 
 void LancioLivelli::controllaNews() {

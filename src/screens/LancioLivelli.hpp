@@ -84,6 +84,14 @@ public:
     void controllaNews();
 
 private:
+    // The steps of start, in order.
+    bool trovaMenu();  // false, logged, without "Canvas" or the save manager: the menu stays as it is
+    void trovaOggetti();
+    void memorizzaVersione();  // this build's version into the record, saved
+    void collegaPulsanti();
+    void mostraLinguaMemorizzata();
+    void avviaAnimazioneMenu();
+
     void scegli(int evidenzia, std::string scena);
     void sfumaMusica();
     Ref<GameObject> menu_, menuSlim_, anno_;

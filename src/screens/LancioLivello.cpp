@@ -11,6 +11,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
+#include "screens/CollegaPulsante.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
 #include "state/scenes/ApplicaAnimazione.hpp"
@@ -72,6 +73,19 @@ std::optional<int> LancioLivello::numeroPianeta(const std::string& nomePulsante)
 
 void LancioLivello::start() {
     Time::setTargetFrameRate(60);
+    caricaSalvataggi();
+    Time::setTimeScale(1);
+    trovaPannello();
+    collegaHangar();
+    preparaInterruttori();
+    collegaPianeti();
+    preparaPianeti();
+    collegaIndietro();
+    leggiSceneNelBuild();
+    aggiornaFrecce(1);
+}
+
+void LancioLivello::caricaSalvataggi() {
     salvataggi = DichiarazionePersistenti::salvataggiDiScena();
     if (!salvataggi) {
         // Without the scene's holder the list still shows and plays from a fresh record.
@@ -79,22 +93,25 @@ void LancioLivello::start() {
         salvataggi = std::make_shared<GestoreSalvataggi>();
     }
     salvataggi->carica();
-    Time::setTimeScale(1);
+}
 
+void LancioLivello::trovaPannello() {
     frecciaSu = figlioDelPannello("FrecciaUp");
     frecciaGiu = figlioDelPannello("FrecciaDown");
     toggleTuttiAttivi = figlioDelPannello("TuttiAttivi");
     toggleTestBoss = figlioDelPannello("TestBoss");
-    Ref<LancioLivello> self(this);
+}
+
+void LancioLivello::collegaHangar() {
     if (GameObject* h = GameObject::find("Hangar"); h && h->getComponent<Button>()) {
         pulsanteHangar = h->getComponent<Button>();
-        pulsanteHangar->onClick.addListener([self] {
-            if (self) self->apriHangar();
-        });
+        collega(pulsanteHangar->onClick, *this, &LancioLivello::apriHangar);
     } else {
         Log::error("LancioLivello: the button \"Hangar\" is missing");
     }
+}
 
+void LancioLivello::preparaInterruttori() {
     const bool debug = salvataggi->record.ModalitaDebug;
     const auto sviluppo = salvataggi->record.sviluppo();
     auto preparaInterruttore = [&](GameObject* go, bool valore, void (LancioLivello::*azione)(bool)) {
@@ -102,13 +119,13 @@ void LancioLivello::start() {
         if (!t) return;
         go->setActive(debug);
         t->setIsOnWithoutNotify(valore);
-        t->onValueChanged.addListener([self, azione](bool v) {
-            if (self) (self.get()->*azione)(v);
-        });
+        collega(t->onValueChanged, *this, azione);
     };
     preparaInterruttore(toggleTuttiAttivi.get(), sviluppo.mostraTuttiPianeti, &LancioLivello::cambiaTuttiAttivi);
     preparaInterruttore(toggleTestBoss.get(), sviluppo.vaiAlBoss, &LancioLivello::cambiaTestBoss);
+}
 
+void LancioLivello::collegaPianeti() {
     for (int n = 1; n <= NumeroPianeti; ++n) {
         const std::string nome = "Planet" + std::to_string(n);
         GameObject* go = GameObject::find(nome);
@@ -119,26 +136,25 @@ void LancioLivello::start() {
         }
         pulsantiPianeta[n - 1] = b;
         Ref<Button> rb(b);
-        b->onClick.addListener([self, rb] {
-            if (self && rb) self->selezionaPianeta(*rb);
-        });
+        b->onClick.addListener(guardato(*this, [this, rb] {
+            if (rb) selezionaPianeta(*rb);
+        }));
     }
-    preparaPianeti();
+}
 
+void LancioLivello::collegaIndietro() {
     if (GameObject* go = GameObject::find("Indietro"); go && go->getComponent<Button>()) {
         pulsanteIndietro = go->getComponent<Button>();
-        pulsanteIndietro->onClick.addListener([self] {
-            if (self) self->indietro();
-        });
+        collega(pulsanteIndietro->onClick, *this, &LancioLivello::indietro);
     } else {
         Log::error("LancioLivello: the button \"Indietro\" is missing");
     }
+}
 
+void LancioLivello::leggiSceneNelBuild() {
     sceneNelBuild.clear();
     const auto& build = SceneManager::buildScenes();
     for (std::size_t i = 1; i < build.size(); ++i) sceneNelBuild.push_back(nomeSenzaPercorso(build[i]));
-
-    aggiornaFrecce(1);
 }
 
 void LancioLivello::preparaPianeti() {

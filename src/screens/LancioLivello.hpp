@@ -71,6 +71,15 @@ public:
     static std::optional<int> numeroPianeta(const std::string& nomePulsante);
 
 private:
+    // The steps of start, in order.
+    void caricaSalvataggi();  // the scene's record, or a fresh one
+    void trovaPannello();     // arrows and developer switches under "Panel"
+    void collegaHangar();
+    void preparaInterruttori();  // shown in debug mode only, set from the record without notifying
+    void collegaPianeti();
+    void collegaIndietro();
+    void leggiSceneNelBuild();
+
     // The look of every planet from the record; run at start and on each all-planets change.
     void preparaPianeti();
     void preparaPianeta(int n, Button& pulsante);

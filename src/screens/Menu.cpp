@@ -8,6 +8,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ui/Button.hpp"
+#include "screens/CollegaPulsante.hpp"
 #include "state/scenes/AvviaDissolvenza.hpp"
 
 namespace zv {
@@ -15,10 +16,7 @@ namespace zv {
 void Menu::start() {
     pulsanteGioca = GameObject::find("Gioca");
     if (Button* b = pulsanteGioca ? pulsanteGioca->getComponent<Button>() : nullptr) {
-        Ref<Menu> self(this);
-        b->onClick.addListener([self] {
-            if (self) self->gioca();
-        });
+        collega(b->onClick, *this, &Menu::gioca);
     } else {
         Log::error("Menu: no \"Gioca\" button");
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/CollegaPulsante.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
 #include "state/save/GestoreSalvataggi.hpp"
 #include "state/scenes/AvviaDissolvenza.hpp"
@@ -75,10 +76,7 @@ void PlayGamesUI::collega(Button* bottone, const char* campo, void (PlayGamesUI:
         Log::error(std::string("PlayGamesUI: ") + campo + " is not set");
         return;
     }
-    Ref<PlayGamesUI> self(this);
-    bottone->onClick.addListener([self, azione] {
-        if (self) (self.get()->*azione)();
-    });
+    zv::collega(bottone->onClick, *this, azione);
 }
 
 bool PlayGamesUI::loggato() const {
@@ -113,25 +111,15 @@ void PlayGamesUI::coloraPulsanti(bool dentro) {
 }
 
 void PlayGamesUI::premutoAccesso() {
-    Ref<PlayGamesUI> self(this);
     if (loggato()) {
         if (ModalPanel* d = pannello())
-            d->domanda(
-                Localization::instance().get("Gplay.Esc"), "",
-                [self] {
-                    if (self) self->esci();
-                },
-                {}, 261);
+            d->domanda(Localization::instance().get("Gplay.Esc"), "", guardato(*this, &PlayGamesUI::esci), {}, 261);
         return;
     }
     if (salvataggi && salvataggi->record.cambiataDifficolta) {
         if (ModalPanel* d = pannello())
-            d->domanda(
-                Localization::instance().get("MsgBox.ResetProgGioco"), "",
-                [self] {
-                    if (self) self->azzeraEAccedi();
-                },
-                {}, 323);
+            d->domanda(Localization::instance().get("MsgBox.ResetProgGioco"), "",
+                       guardato(*this, &PlayGamesUI::azzeraEAccedi), {}, 323);
         return;
     }
     accedi();
@@ -156,10 +144,7 @@ void PlayGamesUI::accedi() {
     PlayGamesClient& client = Services::playGames();
     if (client.isAuthenticated()) return;
     mostraCaricamento(true);
-    Ref<PlayGamesUI> self(this);
-    client.authenticate([self](bool ok) {
-        if (self) self->esitoAccesso(ok);
-    });
+    client.authenticate(guardato(*this, &PlayGamesUI::esitoAccesso));
 }
 
 void PlayGamesUI::esitoAccesso(bool ok) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Outline.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
+#include "screens/CollegaPulsante.hpp"
 #include "state/audio/PellowSequencerLoops.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
 #include "state/scenes/AvviaDissolvenza.hpp"
@@ -100,16 +101,12 @@ void Settaggi::trovaControlli() {
 void Settaggi::aggiungiAscoltatori() {
     if (ascoltatoriAggiunti_) return;
     ascoltatoriAggiunti_ = true;
-    Ref<Settaggi> self(this);
-    auto collega = [&](const Ref<Button>& b, void (Settaggi::*azione)()) {
-        if (!b) return;
-        b->onClick.addListener([self, azione] {
-            if (self) (self.get()->*azione)();
-        });
+    auto collegaBottone = [this](const Ref<Button>& b, void (Settaggi::*azione)()) {
+        if (b) collega(b->onClick, *this, azione);
     };
-    collega(bottoneIndietro, &Settaggi::indietro);
-    collega(bottoneReset, &Settaggi::chiediReset);
-    collega(bottoneResetTutorial, &Settaggi::resetTutorialRazzi);
+    collegaBottone(bottoneIndietro, &Settaggi::indietro);
+    collegaBottone(bottoneReset, &Settaggi::chiediReset);
+    collegaBottone(bottoneResetTutorial, &Settaggi::resetTutorialRazzi);
 }
 
 void Settaggi::avvia() {
@@ -200,16 +197,9 @@ void Settaggi::aggiornaDifficolta() {
         r.cambiataDifficolta = false;
     } else if (r.LoggatoGplay && pianeta1Giocato && !tornaIndietro) {
         if (ModalPanel* panel = pannelloDialogo()) {
-            Ref<Settaggi> self(this);
-            panel->domanda(
-                Localization::instance().get("MsgBox.ResetProgGioco"), "",
-                [self] {
-                    if (self) self->confermaCambioDifficolta();
-                },
-                [self] {
-                    if (self) self->annullaCambioDifficolta();
-                },
-                kAltezzaCambioDifficolta);
+            panel->domanda(Localization::instance().get("MsgBox.ResetProgGioco"), "",
+                           guardato(*this, &Settaggi::confermaCambioDifficolta),
+                           guardato(*this, &Settaggi::annullaCambioDifficolta), kAltezzaCambioDifficolta);
             return;
         }
         // Without a dialog nobody can agree to lose the results: the slider goes back.
@@ -329,13 +319,8 @@ ModalPanel* Settaggi::pannelloDialogo() {
 void Settaggi::chiediReset() {
     ModalPanel* panel = pannelloDialogo();
     if (!panel) return;
-    Ref<Settaggi> self(this);
-    panel->domanda(
-        Localization::instance().get("MsgBox.Messaggio2"), "",
-        [self] {
-            if (self) self->resetProgressi();
-        },
-        {}, kAltezzaReset);
+    panel->domanda(Localization::instance().get("MsgBox.Messaggio2"), "", guardato(*this, &Settaggi::resetProgressi),
+                   {}, kAltezzaReset);
 }
 
 void Settaggi::resetProgressi() {

@@ -4,12 +4,12 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/CollegaPulsante.hpp"
 
 namespace zv {
 
 void StellaFeedback::start() {
     if (stelle.size() != 5) Log::warning("StellaFeedback: " + std::to_string(stelle.size()) + " stars instead of 5");
-    Ref<StellaFeedback> self(this);
     for (std::size_t i = 0; i < stelle.size(); ++i) {
         colora(i, grigio);
         Button* b = stelle[i] ? stelle[i]->getComponent<Button>() : nullptr;
@@ -18,9 +18,7 @@ void StellaFeedback::start() {
             continue;
         }
         const int k = static_cast<int>(i) + 1;
-        b->onClick.addListener([self, k] {
-            if (self) self->seleziona(k);
-        });
+        b->onClick.addListener(guardato(*this, [this, k] { seleziona(k); }));
     }
 }
 

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Modi, CoverMostrataTest,
                                            CoverMostrata{"UltimoLivelloMai", 1, std::nullopt},
                                            CoverMostrata{"UltimoLivelloFuoriBuild", 1, "07-Liv"},
                                            CoverMostrata{"TipoSconosciuto", 5, "03-Liv"}),
-                         [](const auto& info) { return std::string(info.param.caso); });
+                         [](const auto& caso) { return std::string(caso.param.caso); });
 
 TEST_F(EsciCoverTest, ATapClosesTheCoverAndTheMenuFollowsATenthOfASecondLater) {
     scrivi(Persistenti{});

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Pulsanti, SceltaTest,
                                            Scelta{"ButtonCrediti", "Crediti", "01-Liv", false},
                                            Scelta{"Feedback", "Feedback", "01-Liv", false},
                                            Scelta{"ButtonPunteggio", "PlayGames", "01-Liv", false}),
-                         [](const auto& info) { return std::string(info.param.pulsante); });
+                         [](const auto& caso) { return std::string(caso.param.pulsante); });
 
 TEST_F(LancioLivelliTest, TheSlimMenuButtonsLeadWhereTheirFullMenuTwinsDo) {
     apriMenu();
@@ -258,7 +258,7 @@ TEST_P(LinguaConFontTest, ReloadsTheMenuInTheNewLanguage) {
 INSTANTIATE_TEST_SUITE_P(Casi, LinguaConFontTest,
                          ::testing::Values(LinguaConFont{"VersoUnaConFont", 0, 3, "Deutsche"},
                                            LinguaConFont{"DaUnaConFont", 3, 0, "Deutsche"}),
-                         [](const auto& info) { return std::string(info.param.caso); });
+                         [](const auto& caso) { return std::string(caso.param.caso); });
 
 TEST_F(LancioLivelliTest, StartUpShowsTheStoredLanguageWithoutReloading) {
     Persistenti p;
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Versioni, NewsTest,
                                            News{"Stessa", DeviceInfo::appVersion(), true, false},
                                            News{"MaiScritta", std::nullopt, false, false},
                                            News{"Illeggibile", "versione", true, true}),
-                         [](const auto& info) { return std::string(info.param.caso); });
+                         [](const auto& caso) { return std::string(caso.param.caso); });
 
 }  // namespace
 }  // namespace zv::test

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"UnclosedQuote", "bpm 120\nbars 1\npattern notes=\"A4\n", "unclosed quote"},
                       BadCase{"Twice", "length 1\ntone gain=1 gain=2\n", "given twice"},
                       BadCase{"MonoOrStereoOnly", "channels 3\n", "bad header line"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& caso) { return caso.param.label; });
 
 TEST(SynthPatterns, TiesHoldRestsSkipAndTheSequenceRepeatsToFillTheClip) {
     SynthScript s;

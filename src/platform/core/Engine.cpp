@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/data/Resources.hpp"
 #include "platform/data/SceneManager.hpp"
 
@@ -18,6 +19,7 @@ Engine::Engine(EngineOptions options)
       scenes_(std::make_unique<SceneManagerState>()) {
     if (gEngine) Log::warning("A second Engine was created; the newest one is current");
     gEngine = this;
+    Random::initState(options_.seed);
     Resources::setRoot(options_.assets / "Resources");
     SceneManager::loadBuildList();
 }
@@ -93,8 +95,12 @@ void Engine::frame(float realDelta) {
     for (auto& [type, s] : systems_) s->afterLateUpdate();
     sc.flushDestroys();
     SceneManager::processPending();
-    for (auto& [type, s] : systems_) s->render();
+    render();
     scene_->runEndOfFrameRoutines();
+}
+
+void Engine::render() {
+    for (auto& [type, s] : systems_) s->render();
 }
 
 void Engine::runFrames(int count) {

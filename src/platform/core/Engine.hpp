@@ -6,6 +6,7 @@
 // systems' afterUpdate → timers → routines → lateUpdate → systems' afterLateUpdate → deferred
 // destroys → pending scene load → systems' render → end-of-frame routines.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ public:
 struct EngineOptions {
     std::filesystem::path assets = ZV_DEFAULT_ASSETS;  // holds Resources/, Scenes/, Maps/
     bool headless = true;
+    // The shared generator's seed at start, and in headless runs also the start of the millisecond
+    // clock the game reseeds from (Random::wallClockMilliseconds).
+    std::uint32_t seed = 12345;
 };
 
 class Engine {
@@ -71,6 +75,9 @@ public:
     // One frame. realDelta < 0: the headless fixed delta of 1 / targetFrameRate.
     void frame(float realDelta = -1);
     void runFrames(int count);
+    // Every system's render hook, as at the end of a frame, without advancing anything (a run that
+    // drew nothing on its way draws its final picture with this).
+    void render();
 
     // Runs `fn` at the start of the next frame, on the game's thread (for service callbacks).
     void post(std::function<void()> fn);

@@ -185,7 +185,8 @@ struct FieldTraits<std::vector<T>> {
 
 // A reference to an object (or its Transform, or a component of it): a path inside the same
 // template or scene ("" the template's root, "Child/Sub", in a scene "Root/Child"), or
-// {"template": "Prefabbricati/..."} for a template asset. null clears it.
+// {"template": "Prefabbricati/..."} for a template asset (any template source: "Maps/Mappa_1" is a
+// tile map's template, see Resources::addTemplateSource). null clears it.
 template <class T>
 struct FieldTraits<Ref<T>> {
     static void read(Ref<T>& v, const Json& j, LoadContext& ctx) {

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/core/Engine.hpp"
+
 namespace zv {
 
 void RandomGenerator::initState(std::uint32_t seed) {
@@ -50,6 +52,11 @@ RandomGenerator& Random::shared() {
 }
 
 std::int64_t Random::wallClockMilliseconds() {
+    if (Engine* e = Engine::instance(); e && e->options().headless) {
+        // The small bias keeps a whole millisecond reached by summed frame deltas from reading as one less.
+        const double ms = std::floor(e->clock().unscaledTime * 1000.0 + 1e-3);
+        return static_cast<std::int64_t>(e->options().seed) + static_cast<std::int64_t>(ms);
+    }
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

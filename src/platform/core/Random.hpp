@@ -31,7 +31,10 @@ public:
     static float value() { return shared().value(); }
     static Vec2 insideUnitCircle() { return shared().insideUnitCircle(); }
     static RandomGenerator& shared();
-    // Wall-clock milliseconds: the only place game code reads the clock (to reseed).
+    // The millisecond clock the game reseeds from, the only clock game code reads. Window runs (and
+    // code with no engine): the real wall clock, milliseconds since 1970. Headless runs: the engine's
+    // start millisecond (EngineOptions::seed) plus its unscaled time in whole milliseconds, so every
+    // call within one frame gives the same value and a run repeats exactly.
     static std::int64_t wallClockMilliseconds();
 };
 

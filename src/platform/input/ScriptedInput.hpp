@@ -7,7 +7,9 @@
 //   installInput(engine)->play(std::move(s));
 //
 // Times are unscaled seconds from the frame in which the script starts playing; an event is applied
-// at the start of the first frame at or after its time.
+// at the start of the first frame at or after its time. A step with a frame number instead
+// (Step::frame >= 0) is applied at the start of that frame of the script (0: the first one). Steps
+// due in one frame run timed ones first, then framed ones, each in the order given.
 #pragma once
 #include <functional>
 #include <vector>
@@ -28,6 +30,7 @@ public:
         Vec2 position;
         KeyCode key = KeyCode::None;
         int finger = 0;
+        int frame = -1;  // >= 0: due at this frame of the script rather than at `time`
     };
     using FrameFn = std::function<void(InputSystem&, int frameIndex)>;
 
@@ -51,14 +54,20 @@ public:
         return add({t, Kind::TouchUp, screen, KeyCode::None, finger});
     }
 
+    // Any step, timed or framed.
+    ScriptedInput& add(Step s);
+
     // Applies the events due at `elapsed` seconds (and the per-frame callback); true while more remain.
+    // Each call is one frame of the script.
     bool advance(InputSystem& input, float elapsed);
-    bool finished() const { return !perFrame_ && next_ >= steps_.size(); }
+    bool finished() const { return !perFrame_ && next_ >= steps_.size() && nextFramed_ >= framed_.size(); }
 
 private:
-    ScriptedInput& add(Step s);
+    static void apply(InputSystem& input, const Step& s);
     std::vector<Step> steps_;  // kept in time order (stable for equal times)
     std::size_t next_ = 0;
+    std::vector<Step> framed_;  // kept in frame order (stable for equal frames)
+    std::size_t nextFramed_ = 0;
     FrameFn perFrame_;
     int frame_ = 0;
 };

@@ -10,6 +10,10 @@
 // Contact rules: a pair with a trigger touches when at least one of its colliders has a dynamic or
 // kinematic body (Box2D only pairs dynamic bodies, so kinematic and static pairs are found here);
 // a solid pair needs a dynamic body. The 32×32 layer matrix decides every pair.
+//
+// Box2D 2.4 itself writes only from its Dump functions, through b2Log_Default, called inside the
+// library where no hook reaches it; the engine never dumps. Its consistency checks are asserts. So
+// every physics message in the log is the engine's own: bad settings, shapes it cannot take.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -53,7 +53,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::render() {
     quadsDrawn_ = 0;
-    if (backend_ == RenderBackend::Null) return;
+    if (backend_ == RenderBackend::Null || !drawing_) return;
     items_.clear();
     for (const auto& e : Renderer::active().entries()) e.item->collect(items_, e.serial);
     std::stable_sort(items_.begin(), items_.end(), drawnBefore);
@@ -118,7 +118,7 @@ std::optional<Color> RenderSystem::screenPixel(int x, int y) const {
     return device_->pixel(x, device_->height() - 1 - y);
 }
 
-RenderSystem& installRender(Engine& engine, RenderOptions options) {
+RenderSystem& installRender(Engine& engine, RenderOptions options, const std::string& windowTitle) {
     if (auto* s = engine.system<RenderSystem>()) return *s;
     registerSpriteLoader();
     registerMaterialLoader();
@@ -126,7 +126,7 @@ RenderSystem& installRender(Engine& engine, RenderOptions options) {
     std::unique_ptr<RenderDevice> device;
     RenderBackend backend = options.backend;
     if (backend == RenderBackend::Window)
-        device = SdlRenderDevice::createWindow(options.width, options.height, "Zelvane");
+        device = SdlRenderDevice::createWindow(options.width, options.height, windowTitle);
     else if (backend == RenderBackend::Offscreen)
         device = SdlRenderDevice::createOffscreen(options.width, options.height);
     if (!device) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/core/Engine.hpp"
 #include "platform/render/DrawList.hpp"
@@ -41,6 +42,10 @@ public:
     // Drawn over every camera's picture, before the frame is presented (the interface uses it).
     void setOverlay(std::function<void(RenderDevice&)> overlay) { overlay_ = std::move(overlay); }
     bool hasOverlay() const { return static_cast<bool>(overlay_); }
+    // Off: frames draw nothing and the picture keeps its last contents (a headless run that only wants
+    // its final picture draws it once with render()). On by default.
+    void setDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
     // The last frame as a PNG; false (logged) when the backend keeps no picture or writing fails.
     bool saveScreenshot(const std::filesystem::path& file);
     // A pixel of the last frame at a screen point ((0, 0) bottom-left); none on the null backend.
@@ -54,11 +59,12 @@ private:
     std::vector<DrawItem> items_;
     std::size_t quadsDrawn_ = 0;
     std::function<void(RenderDevice&)> overlay_;
+    bool drawing_ = true;
 };
 
 // Adds the render system (once; a second call returns the one already there, whatever it asks) and
 // sets the Screen to its picture size. A window or offscreen device that cannot start is logged and
-// replaced by the null one.
-RenderSystem& installRender(Engine& engine, RenderOptions options = {});
+// replaced by the null one. `windowTitle` is the application's, for the window backend.
+RenderSystem& installRender(Engine& engine, RenderOptions options = {}, const std::string& windowTitle = {});
 
 }  // namespace zv

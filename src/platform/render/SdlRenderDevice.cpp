@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Log.hpp"
+#include "platform/render/SdlLog.hpp"
 
 namespace zv {
 namespace {
@@ -21,6 +22,7 @@ std::uint8_t channel(float v) {
 }  // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::createWindow(int width, int height, const std::string& title) {
+    routeSdlLog();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::error(std::string("No window: ") + SDL_GetError());
         return nullptr;
@@ -44,6 +46,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::createWindow(int width, int he
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::createOffscreen(int width, int height) {
+    routeSdlLog();
     std::unique_ptr<SdlRenderDevice> d(new SdlRenderDevice(width, height));
     d->target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!d->target_) {

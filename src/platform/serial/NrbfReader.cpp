@@ -151,7 +151,7 @@ private:
             case MemberKind::Primitive:
                 return BinaryType::Primitive;
             case MemberKind::String:
-                return BinaryType::String;
+                return BinaryType::StringValue;
             default:
                 return BinaryType::Class;
         }

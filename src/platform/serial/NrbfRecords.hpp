@@ -18,7 +18,7 @@ enum class RecordType : std::uint8_t {
 
 enum class BinaryType : std::uint8_t {
     Primitive = 0,
-    String = 1,
+    StringValue = 1,  // "String" in the format, renamed here to leave nrbf::String free
     Object = 2,
     SystemClass = 3,
     Class = 4,

@@ -84,7 +84,7 @@ private:
             case MemberKind::Primitive:
                 return BinaryType::Primitive;
             case MemberKind::String:
-                return BinaryType::String;
+                return BinaryType::StringValue;
             default:
                 return BinaryType::Class;
         }

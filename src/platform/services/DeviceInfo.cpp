@@ -64,18 +64,21 @@ std::optional<std::string> DeviceInfo::systemEnvironment(const char* name) {
     return std::string(v);
 }
 
-DeviceInfo::DeviceInfo(Environment environment) : env_(std::move(environment)) {}
+DeviceInfo::DeviceInfo(Environment environment, AppIdentity identity)
+    : env_(std::move(environment)), identity_(std::move(identity)) {}
 
 stdfs::path DeviceInfo::dataFolder() const {
     if (!override_.empty()) return absoluteOf(override_);
-    if (auto dir = nonEmpty(env_, "ZELVANE_DATA_DIR")) return absoluteOf(*dir);
+    const std::string& name = identity_.dataFolderName;
+    if (!identity_.dataFolderVariable.empty())
+        if (auto dir = nonEmpty(env_, identity_.dataFolderVariable.c_str())) return absoluteOf(*dir);
     if (auto xdg = nonEmpty(env_, "XDG_DATA_HOME"); xdg && stdfs::path(*xdg).is_absolute())
-        return (stdfs::path(*xdg) / "zelvane").lexically_normal();
+        return (stdfs::path(*xdg) / name).lexically_normal();
     auto home = nonEmpty(env_, "HOME");
     if (!home) home = homeFromPasswd();
-    if (home) return (stdfs::path(*home) / ".local" / "share" / "zelvane").lexically_normal();
-    Log::warning("No home folder known; the data folder is \"zelvane-data\" in the current folder");
-    return absoluteOf("zelvane-data");
+    if (home) return (stdfs::path(*home) / ".local" / "share" / name).lexically_normal();
+    Log::warning("No home folder known; the data folder is \"" + name + "-data\" in the current folder");
+    return absoluteOf(name + "-data");
 }
 
 void DeviceInfo::setDataFolder(const stdfs::path& folder) {

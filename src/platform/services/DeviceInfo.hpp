@@ -9,17 +9,24 @@
 
 namespace zv {
 
+// The names an application gives its data, so the engine needs none of its own.
+struct AppIdentity {
+    std::string dataFolderName = "zv-app";  // the folder under the user's data home
+    std::string dataFolderVariable;         // environment variable naming the whole folder; empty: none
+};
+
 class DeviceInfo {
 public:
     // Reads an environment variable; nullopt when unset. Tests pass their own.
     using Environment = std::function<std::optional<std::string>(const char* name)>;
     static std::optional<std::string> systemEnvironment(const char* name);
 
-    explicit DeviceInfo(Environment environment = systemEnvironment);
+    explicit DeviceInfo(Environment environment = systemEnvironment, AppIdentity identity = {});
 
     // The persistent data folder, as an absolute path: the folder set with `setDataFolder`, else
-    // $ZELVANE_DATA_DIR, else $XDG_DATA_HOME/zelvane (when absolute), else
-    // $HOME/.local/share/zelvane. It may not exist yet: see `ensureDataFolder`.
+    // the identity's variable, else $XDG_DATA_HOME/<name> (when absolute), else
+    // $HOME/.local/share/<name>, else "<name>-data" in the current folder. It may not exist yet:
+    // see `ensureDataFolder`.
     std::filesystem::path dataFolder() const;
     // The command line's --data-dir; an empty path returns to the environment's choice.
     void setDataFolder(const std::filesystem::path& folder);
@@ -50,6 +57,7 @@ private:
     std::string makeIdentifier() const;
 
     Environment env_;
+    AppIdentity identity_;
     std::filesystem::path override_;
     std::string cachedId_;
     std::filesystem::path cachedIdFolder_;

@@ -24,11 +24,16 @@ State& state() {
     return s;
 }
 
+AppIdentity& identity() {
+    static AppIdentity id;
+    return id;
+}
+
 }  // namespace
 
 DeviceInfo& Services::device() {
     auto& s = state();
-    if (!s.device) s.device = std::make_unique<DeviceInfo>();
+    if (!s.device) s.device = std::make_unique<DeviceInfo>(DeviceInfo::systemEnvironment, identity());
     return *s.device;
 }
 
@@ -68,6 +73,10 @@ void Services::pump(double realSeconds) {
     s.queue.pump();
     if (s.review) s.review->update(realSeconds);
     if (s.links) s.links->pump();
+}
+
+void Services::setAppIdentity(AppIdentity id) {
+    identity() = std::move(id);
 }
 
 void Services::setSettingsFile(const std::filesystem::path& file) {

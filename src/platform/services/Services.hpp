@@ -31,6 +31,10 @@ public:
     // seconds and collects finished opener processes.
     static void pump(double realSeconds);
 
+    // The application's names for its data folder; takes effect for a device not made yet, so
+    // the app sets it first. Kept across `reset`.
+    static void setAppIdentity(AppIdentity identity);
+
     // The settings file to read instead of the shipped one; takes effect for services not made yet.
     static void setSettingsFile(const std::filesystem::path& file);
 

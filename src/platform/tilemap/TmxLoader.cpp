@@ -281,6 +281,16 @@ private:
     }
 
     TmxTileLayer readTileLayer(const pugi::xml_node& node, const TmxMap& map) {
+        TmxTileLayer layer = readTileLayerHeader(node);
+        const std::string where = "layer " + inQuotes(layer.name);
+        layer.properties = readProperties(node, where);
+        const std::vector<std::uint32_t> raw = readTileData(tileDataOf(node, where), where);
+        checkCellCount(layer, raw.size(), where);
+        splitFlags(raw, map, where, layer);
+        return layer;
+    }
+
+    static TmxTileLayer readTileLayerHeader(const pugi::xml_node& node) {
         TmxTileLayer layer;
         layer.id = intAttribute(node, "id", 0);
         layer.name = node.attribute("name").value();
@@ -288,25 +298,32 @@ private:
         layer.height = positiveAttribute(node, "height");
         layer.visible = visibleAttribute(node);
         layer.opacity = floatAttribute(node, "opacity", 1);
-        const std::string where = "layer " + inQuotes(layer.name);
-        layer.properties = readProperties(node, where);
+        return layer;
+    }
 
+    static pugi::xml_node tileDataOf(const pugi::xml_node& node, const std::string& where) {
         const pugi::xml_node data = node.child("data");
         if (!data) throw MapError(where + " has no <data>");
         if (data.child("chunk")) throw MapError(where + ": chunked (infinite) tile data is not supported");
-        const std::vector<std::uint32_t> raw = readTileData(data, where);
+        return data;
+    }
+
+    static void checkCellCount(const TmxTileLayer& layer, std::size_t tiles, const std::string& where) {
         const std::size_t cells = static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height);
-        if (raw.size() != cells)
-            throw MapError(where + " holds " + std::to_string(raw.size()) + " tiles instead of " +
-                           std::to_string(cells));
-        layer.gids.reserve(cells);
-        layer.flips.reserve(cells);
+        if (tiles != cells)
+            throw MapError(where + " holds " + std::to_string(tiles) + " tiles instead of " + std::to_string(cells));
+    }
+
+    // Each raw cell becomes its tile id (checked against the tilesets) and its flip bits.
+    static void splitFlags(const std::vector<std::uint32_t>& raw, const TmxMap& map, const std::string& where,
+                           TmxTileLayer& layer) {
+        layer.gids.reserve(raw.size());
+        layer.flips.reserve(raw.size());
         for (std::uint32_t g : raw) {
             checkGid(g & kTmxGidMask, map, where);
             layer.gids.push_back(g & kTmxGidMask);
             layer.flips.push_back(static_cast<std::uint8_t>(g >> 28));
         }
-        return layer;
     }
 
     static std::vector<std::uint32_t> readTileData(const pugi::xml_node& data, const std::string& where) {
@@ -315,32 +332,45 @@ private:
         if (!compression.empty())
             throw MapError(where + ": compressed tile data (" + compression +
                            ") is not supported; save the map with CSV or uncompressed Base64 layers");
+        if (encoding.empty()) return readXmlTiles(data);
+        if (encoding == "csv") return readCsvTiles(data.text().get(), where);
+        if (encoding == "base64") return readBase64Tiles(data.text().get(), where);
+        throw MapError(where + ": unknown tile data encoding " + inQuotes(encoding));
+    }
+
+    static std::vector<std::uint32_t> readXmlTiles(const pugi::xml_node& data) {
         std::vector<std::uint32_t> gids;
-        if (encoding.empty()) {
-            for (const pugi::xml_node& t : data.children("tile")) gids.push_back(gidAttribute(t, "gid"));
-        } else if (encoding == "csv") {
-            const std::string_view text = data.text().get();
-            std::size_t pos = 0;
-            while (pos <= text.size()) {
-                const std::size_t comma = std::min(text.find(',', pos), text.size());
-                const std::string_view cell = trimmed(text.substr(pos, comma - pos));
-                if (!(cell.empty() && comma == text.size())) {
-                    std::uint32_t g = 0;
-                    if (!parseNumber(cell, g))
-                        throw MapError(where + ": CSV tile data holds " + inQuotes(cell) + ", not a tile id");
-                    gids.push_back(g);
-                }
-                pos = comma + 1;
+        for (const pugi::xml_node& t : data.children("tile")) gids.push_back(gidAttribute(t, "gid"));
+        return gids;
+    }
+
+    // A trailing comma (or none) both end the list; any other empty cell is an error.
+    static std::vector<std::uint32_t> readCsvTiles(std::string_view text, const std::string& where) {
+        std::vector<std::uint32_t> gids;
+        std::size_t pos = 0;
+        while (pos <= text.size()) {
+            const std::size_t comma = std::min(text.find(',', pos), text.size());
+            const std::string_view cell = trimmed(text.substr(pos, comma - pos));
+            if (!(cell.empty() && comma == text.size())) {
+                std::uint32_t g = 0;
+                if (!parseNumber(cell, g))
+                    throw MapError(where + ": CSV tile data holds " + inQuotes(cell) + ", not a tile id");
+                gids.push_back(g);
             }
-        } else if (encoding == "base64") {
-            const std::vector<std::uint8_t> bytes = decodeBase64(data.text().get(), where);
-            if (bytes.size() % 4 != 0) throw MapError(where + ": Base64 tile data is not a whole number of tiles");
-            for (std::size_t i = 0; i < bytes.size(); i += 4)
-                gids.push_back(std::uint32_t(bytes[i]) | std::uint32_t(bytes[i + 1]) << 8 |
-                               std::uint32_t(bytes[i + 2]) << 16 | std::uint32_t(bytes[i + 3]) << 24);
-        } else {
-            throw MapError(where + ": unknown tile data encoding " + inQuotes(encoding));
+            pos = comma + 1;
         }
+        return gids;
+    }
+
+    // Little-endian 32-bit cells.
+    static std::vector<std::uint32_t> readBase64Tiles(std::string_view text, const std::string& where) {
+        const std::vector<std::uint8_t> bytes = decodeBase64(text, where);
+        if (bytes.size() % 4 != 0) throw MapError(where + ": Base64 tile data is not a whole number of tiles");
+        std::vector<std::uint32_t> gids;
+        gids.reserve(bytes.size() / 4);
+        for (std::size_t i = 0; i < bytes.size(); i += 4)
+            gids.push_back(std::uint32_t(bytes[i]) | std::uint32_t(bytes[i + 1]) << 8 |
+                           std::uint32_t(bytes[i + 2]) << 16 | std::uint32_t(bytes[i + 3]) << 24);
         return gids;
     }
 

@@ -70,7 +70,6 @@ void Image::fill(UiMesh& out) {
 }
 
 void Image::fillRadial(UiMesh& out, const Rect& r, const Rect& uv) const {
-    constexpr float kPi = 3.14159265358979f;
     static const float kStart[4] = {-kPi / 2, 0, kPi / 2, kPi};
     const float start = kStart[std::clamp(fillOrigin, 0, 3)];
     const float dir = fillClockwise ? -1.f : 1.f;

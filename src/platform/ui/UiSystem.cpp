@@ -198,7 +198,7 @@ void UiSystem::sceneUnloading() {
 void UiSystem::render() {
     Engine* engine = Engine::instance();
     RenderSystem* rs = engine ? engine->system<RenderSystem>() : nullptr;
-    if (rs && rs->backend() != RenderBackend::Null) {
+    if (rs && rs->backend() != RenderBackend::Null && rs->drawing()) {
         // Drawn inside the render system's frame, over the cameras and before it is presented.
         if (!rs->hasOverlay()) {
             rs->setOverlay([this](RenderDevice& device) { drawInterface(&device); });

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](GameObject& x, GameObject&) { x.getComponent<Probe>()->setEnabled(false); },
                                      switchOn,
                                      {"X.awake"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caso) { return std::string(caso.param.name); });
 
 TEST_F(Lifecycle, SwitchedOnAndOffInOneFrameNeverStarts) {
     GameObject* x = h.create("X");
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         src->addComponent<Probe>()->label = "New";
                                         instantiate(src);
                                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caso) { return std::string(caso.param.name); });
 
 struct FixedCase {
     float timeScale;
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Core, Exceptions,
                                            ThrowCase{"lateUpdate", "Exception in Probe.lateUpdate"},
                                            ThrowCase{"timer", "Exception in Probe.boom on \"Bad\": boom"},
                                            ThrowCase{"routine", "Exception in a routine: boom"}),
-                         [](const auto& info) { return std::string(info.param.hook); });
+                         [](const auto& caso) { return std::string(caso.param.hook); });
 
 TEST_F(Lifecycle, ExceptionInAwakeStillEnables) {
     Log::setEcho(false);

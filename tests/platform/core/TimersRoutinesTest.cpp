@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.55f, 0},
                       TimerCase{"ZeroPeriodRefused", [](Probe& p) { p.invokeRepeating("ping", 0, 0); }, 0.2f, 0},
                       TimerCase{"NegativePeriodRefused", [](Probe& p) { p.invokeRepeating("ping", 0, -1); }, 0.2f, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caso) { return std::string(caso.param.name); });
 
 TEST_F(EngineTest, RefusedPeriodIsLogged) {
     Log::setEcho(false);
@@ -140,7 +140,7 @@ TEST_P(ZeroDelay, FiresInTheDocumentedTimerPhase) {
 INSTANTIATE_TEST_SUITE_P(Core, ZeroDelay,
                          ::testing::Values(ZeroDelayCase{"fixedUpdate", 1}, ZeroDelayCase{"update", 1},
                                            ZeroDelayCase{"lateUpdate", 0}),
-                         [](const auto& info) { return std::string(info.param.askedIn); });
+                         [](const auto& caso) { return std::string(caso.param.askedIn); });
 
 TEST_F(EngineTest, ZeroDelayAskedInsideATimerWaitsForTheNextFrame) {
     Probe* p = probe("T");
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"ScaledPaused", false, 0, 2.0f, 0}, WaitCase{"ScaledSlow", false, 0.5f, 0.9f, 0},
                       WaitCase{"ScaledSlowDone", false, 0.5f, 1.1f, 1}, WaitCase{"RealIgnoresPause", true, 0, 0.55f, 1},
                       WaitCase{"RealEarly", true, 1, 0.45f, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caso) { return std::string(caso.param.name); });
 
 Routine child(Probe& p, Lines& out) {
     out.push_back("child begin");
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"ComponentDestroyed", [](Probe& p, Harness&) { destroy(&p); }, 1},
                       StopCase{"StopAll", [](Probe& p, Harness&) { p.stopAllRoutines(); }, 0},
                       StopCase{"ComponentDisabled", [](Probe& p, Harness&) { p.setEnabled(false); }, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caso) { return std::string(caso.param.name); });
 
 TEST_F(EngineTest, RoutineThatDeactivatesItsOwnObjectEndsAtItsNextWait) {
     Probe* p = probe("T");

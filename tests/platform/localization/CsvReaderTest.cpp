@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Clean, CsvReaderCases,
                                            CsvCase{
                                                "Utf8PassesThrough", "Español,Française", {{"Español", "Française"}}},
                                            CsvCase{"QuoteInsideUnquotedFieldIsLiteral", "a\"b,c", {{"a\"b", "c"}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caso) { return std::string(caso.param.name); });
 
 TEST(CsvReaderDamage, UnclosedQuoteEndsFieldAtEndAndIsReported) {
     std::string problem;

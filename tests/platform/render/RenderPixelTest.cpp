@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"OrderBeatsZ", "Default", "Default", 0, 1, -1, 0, kGreen},
                       OverlapCase{"LaterEnabledOnAFullTie", "Default", "Default", 0, 0, 0, 0, kGreen},
                       OverlapCase{"UnknownLayerIsDefault", "Nessuno", "Default", 1, 0, 0, 0, kRed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caso) { return std::string(caso.param.name); });
 
 struct TurnCase {
     const char* name;
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Render, SpriteTurns,
                                            TurnCase{"HalfTurnAboutYShowsTheBack", false, {0, 180, 0}, kBlue, kRed},
                                            TurnCase{"HalfTurnAboutZ", false, {0, 0, 180}, kBlue, kRed},
                                            TurnCase{"FlipAndHalfTurnAboutY", true, {0, 180, 0}, kRed, kBlue}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caso) { return std::string(caso.param.name); });
 
 TEST_F(RenderPixels, TurnAboutYSquashesTheSprite) {
     GameObject* go = spriteObject("Freccia");

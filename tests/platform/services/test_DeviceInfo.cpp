@@ -16,6 +16,8 @@ namespace {
 namespace stdfs = std::filesystem;
 using Env = std::map<std::string, std::string>;
 
+const AppIdentity kIdentity{"somegame", "SOMEGAME_DATA_DIR"};
+
 DeviceInfo::Environment fakeEnv(Env env) {
     return [env = std::move(env)](const char* name) -> std::optional<std::string> {
         auto it = env.find(name);
@@ -31,23 +33,30 @@ TEST(DeviceInfoDataFolder, ChosenFromEnvironmentInOrder) {
         stdfs::path expected;
     };
     const Case cases[] = {
-        {"home only", {{"HOME", "/home/pia"}}, "/home/pia/.local/share/zelvane"},
-        {"xdg over home", {{"HOME", "/home/pia"}, {"XDG_DATA_HOME", "/xdg"}}, "/xdg/zelvane"},
-        {"relative xdg ignored", {{"HOME", "/home/pia"}, {"XDG_DATA_HOME", "rel"}}, "/home/pia/.local/share/zelvane"},
-        {"empty xdg ignored", {{"HOME", "/home/pia"}, {"XDG_DATA_HOME", ""}}, "/home/pia/.local/share/zelvane"},
+        {"home only", {{"HOME", "/home/pia"}}, "/home/pia/.local/share/somegame"},
+        {"xdg over home", {{"HOME", "/home/pia"}, {"XDG_DATA_HOME", "/xdg"}}, "/xdg/somegame"},
+        {"relative xdg ignored", {{"HOME", "/home/pia"}, {"XDG_DATA_HOME", "rel"}}, "/home/pia/.local/share/somegame"},
+        {"empty xdg ignored", {{"HOME", "/home/pia"}, {"XDG_DATA_HOME", ""}}, "/home/pia/.local/share/somegame"},
         {"variable over all",
-         {{"HOME", "/home/pia"}, {"XDG_DATA_HOME", "/xdg"}, {"ZELVANE_DATA_DIR", "/games/zv"}},
+         {{"HOME", "/home/pia"}, {"XDG_DATA_HOME", "/xdg"}, {"SOMEGAME_DATA_DIR", "/games/zv"}},
          "/games/zv"},
-        {"empty variable ignored", {{"HOME", "/home/pia"}, {"ZELVANE_DATA_DIR", ""}}, "/home/pia/.local/share/zelvane"},
+        {"empty variable ignored",
+         {{"HOME", "/home/pia"}, {"SOMEGAME_DATA_DIR", ""}},
+         "/home/pia/.local/share/somegame"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(DeviceInfo(fakeEnv(c.env)).dataFolder(), c.expected);
+        EXPECT_EQ(DeviceInfo(fakeEnv(c.env), kIdentity).dataFolder(), c.expected);
     }
 }
 
+TEST(DeviceInfoDataFolder, WithoutAnApplicationsNamesNoVariableCounts) {
+    const DeviceInfo device(fakeEnv({{"HOME", "/home/pia"}, {"SOMEGAME_DATA_DIR", "/games/zv"}}));
+    EXPECT_EQ(device.dataFolder(), "/home/pia/.local/share/zv-app");
+}
+
 TEST(DeviceInfoDataFolder, CommandLineFolderWinsAndIsMadeAbsolute) {
-    DeviceInfo device(fakeEnv({{"HOME", "/home/pia"}, {"ZELVANE_DATA_DIR", "/games/zv"}}));
+    DeviceInfo device(fakeEnv({{"HOME", "/home/pia"}, {"SOMEGAME_DATA_DIR", "/games/zv"}}), kIdentity);
     device.setDataFolder("/cli/dir");
     EXPECT_EQ(device.dataFolder(), "/cli/dir");
     device.setDataFolder("relative/dir");
@@ -59,7 +68,7 @@ TEST(DeviceInfoDataFolder, CommandLineFolderWinsAndIsMadeAbsolute) {
 
 TEST(DeviceInfoDataFolder, MadeOwnerOnlyWhenCreated) {
     testing::TempFolder tmp;
-    DeviceInfo device(fakeEnv({{"ZELVANE_DATA_DIR", (tmp.path() / "a/b").string()}}));
+    DeviceInfo device(fakeEnv({{"SOMEGAME_DATA_DIR", (tmp.path() / "a/b").string()}}), kIdentity);
     ASSERT_TRUE(device.ensureDataFolder());
     auto perms = stdfs::status(tmp.path() / "a/b").permissions();
     EXPECT_EQ(perms & stdfs::perms::all, stdfs::perms::owner_all);
@@ -67,7 +76,7 @@ TEST(DeviceInfoDataFolder, MadeOwnerOnlyWhenCreated) {
 
 class DeviceIdTest : public ::testing::Test {
 protected:
-    DeviceInfo device() const { return DeviceInfo(fakeEnv({{"ZELVANE_DATA_DIR", tmp.path().string()}})); }
+    DeviceInfo device() const { return DeviceInfo(fakeEnv({{"SOMEGAME_DATA_DIR", tmp.path().string()}}), kIdentity); }
     stdfs::path idFile() const { return tmp.path() / DeviceInfo::identifierFileName; }
     void writeId(const std::string& text) const { std::ofstream(idFile(), std::ios::binary) << text; }
 

@@ -46,7 +46,7 @@ TEST_F(ApplicaSettaggiMusicaNonInGameTest, StoredVolumesAndSwitchesReachTheMixer
 TEST_F(ApplicaSettaggiMusicaNonInGameTest, AMusicVolumeOfZeroSilencesAPlayingSong) {
     record().volumeMusiche = 0;
     GameObject* musica = h->create("OrigineAudioMusica");
-    auto* sorgente = musica->addComponent<AudioSource>();
+    sorgente = musica->addComponent<AudioSource>();
     sorgente->output = "Musica";
     sorgente->clip = Resources::load<AudioClip>("Musica/Prova/Basso");
     sorgente->loop = true;
