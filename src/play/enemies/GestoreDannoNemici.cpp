@@ -61,7 +61,9 @@ float canale8(float c) {
 
 void GestoreDannoNemici::start() {
     gestore_ = Gestore::diScena();
-    punti_ = gameObject().addComponent<MostraPuntoIngame>();
+    // A template may carry its own already (for its `senzaPopup`); one is enough.
+    punti_ = getComponent<MostraPuntoIngame>();
+    if (!punti_) punti_ = gameObject().addComponent<MostraPuntoIngame>();
     vitaIniziale = vita;
     auto* proprio = getComponent<SpriteRenderer>();
     if (proprio) materialeNormale = proprio->material;
