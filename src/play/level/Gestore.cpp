@@ -16,7 +16,6 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "platform/tilemap/MapTemplate.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "play/level/Bufferaggi.hpp"
@@ -252,16 +251,10 @@ void Gestore::creaPulviscolo() {
     pulviscolo = p;
 }
 
-GameObject* Gestore::modelloMappa() const {
-    constexpr std::string_view prefissoMappe = "Maps/";
-    if (mappaLivello.rfind(prefissoMappe, 0) == 0) return loadMapTemplate(mappaLivello.substr(prefissoMappe.size()));
-    return mappaLivello.empty() ? nullptr : Resources::load<GameObject>(mappaLivello);
-}
-
 void Gestore::creaMappa() {
-    GameObject* templ = modelloMappa();
+    const GameObject* templ = mappaLivello.get();
     if (!templ) {
-        Log::error("Gestore: no map template \"" + mappaLivello + "\"; the level has no map");
+        Log::error("Gestore: no map template (mappaLivello); the level has no map");
         return;
     }
     GameObject* m = instantiate(templ, posizioneMappa, Quat{});
@@ -474,6 +467,8 @@ void Gestore::contaInvulnerabilita(bool attiva) {
         if (auto* danno = nave->getComponent<GestoreDanno>()) danno->contaInvulnerabilita = attiva;
 }
 
+// The homing-missile part and its component come with the power-ups; until a level has them there
+// are no missiles or targets to stop.
 void Gestore::fermaMissili() {}
 
 void Gestore::spegniComponenti() {

@@ -44,8 +44,8 @@ public:
     static constexpr const char* cartellaOggetti = "Prefabbricati/Collezionabili/Livello1/";
 
     // Set on the level scene.
-    // The level's map: a template path, "Maps/<file>" for a Tiled map or a resource path.
-    std::string mappaLivello;
+    // The level's map template ({"template": "Maps/Mappa_1"} in scene data).
+    Ref<GameObject> mappaLivello;
     float scalaTempo = 0.5f;
     bool generaNemici = false;
     bool scorrimentoAttivo = false;
@@ -161,7 +161,6 @@ private:
     void pulsantiVisibili(bool visibili);
     void scalaGrigi(bool attiva);
     void contaInvulnerabilita(bool attiva);
-    GameObject* modelloMappa() const;
 };
 
 }  // namespace zv

@@ -16,6 +16,7 @@
 #include "platform/localization/Localization.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/services/Services.hpp"
+#include "platform/tilemap/MapTemplate.hpp"
 #include "platform/tilemap/TilemapTypes.hpp"
 #include "play/ScenaDiGioco.hpp"
 #include "play/level/CameraMovement.hpp"
@@ -77,7 +78,7 @@ protected:
         GameObject* gc = h.create("GameController");
         gc->addComponent<DichiarazionePersistenti>();
         auto* g = gc->addComponent<Gestore>();
-        g->mappaLivello = "Maps/Prova";
+        g->mappaLivello = loadMapTemplate("Prova");
         if (impostazioni) impostazioni(*g);
         h.scene().resumeCallbacks();
         h.scene().activateTree(*gc);

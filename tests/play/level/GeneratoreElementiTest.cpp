@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AmbienteLivello.hpp"
+#include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/enemies/MoveForward.hpp"
 
 namespace zv::test {
 namespace {
@@ -145,6 +147,39 @@ TEST_F(GeneratoreElementiTest, FailingRecordLeavesEarlierSpawnsAloneAndIsLoggedO
     EXPECT_EQ(h.log().count("record \"random05\""), 1);
     h.frames(1);
     EXPECT_EQ(GeneratoreElementi::contaAttivi("ConSprite", "Untagged"), 1);
+}
+
+// The map's own values go to the enemy unless the level draws its enemies from a random list.
+TEST_F(GeneratoreElementiTest, RecordValuesReachTheEnemyOnlyWithoutRandomEnemies) {
+    auto* modello = Resources::load<GameObject>(std::string(cartella) + "ConSprite");
+    h.scene().suspendCallbacks();
+    modello->addComponent<GestoreDannoNemici>();
+    modello->addComponent<MoveForward>();
+    h.scene().resumeCallbacks();
+    for (bool casuali : {false, true}) {
+        SCOPED_TRACE(casuali);
+        gestore->nemiciCasuali = casuali ? std::vector<std::string>{"x", "ConSprite"} : std::vector<std::string>{};
+        ElementoMappa e = record(casuali ? "random01" : "ConSprite", alto);
+        e.vita = 7;
+        e.danno = 3;
+        e.puntiMorte = 50;
+        e.dropMin = 1;
+        e.dropMax = 4;
+        e.velocita = 2;
+        e.velocitaMassima = 2.5f;
+        std::vector<ElementoMappa> l{e};
+        chiamaCon(0.3f, l);
+        ASSERT_TRUE(l.empty());
+        GameObject* go = GameObject::find("ConSprite(Clone)");
+        ASSERT_NE(go, nullptr);
+        auto* d = go->getComponent<GestoreDannoNemici>();
+        auto* mf = go->getComponent<MoveForward>();
+        EXPECT_EQ(d->vita == 7, !casuali);
+        EXPECT_EQ(d->danno == 3 && d->puntiMorte == 50 && d->dropMin == 1 && d->dropMax == 4, !casuali);
+        EXPECT_EQ(mf->velocitaMin == 2 && mf->velocitaMax == 2.5f, !casuali);
+        destroy(go);
+        h.frames(1);
+    }
 }
 
 TEST_F(GeneratoreElementiTest, MissingTemplateStaysPendingAndIsReportedOnce) {

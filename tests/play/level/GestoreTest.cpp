@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AmbienteLivello.hpp"
+#include "platform/physics/PolygonCollider2D.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "play/level/Bufferaggi.hpp"
@@ -131,16 +132,26 @@ TEST_F(GestoreTest, TuningListsCopiedByValueSoASecondLevelStillPrewarms) {
     EXPECT_EQ(modello->particellari.size(), 1u);
 }
 
+TEST_F(GestoreTest, RestoredShipGetsItsColliderBack) {
+    Gestore* g = livello();
+    auto* collider = g->astronave->getComponent<PolygonCollider2D>();
+    ASSERT_NE(collider, nullptr);
+    collider->setEnabled(false);
+    g->ripristinaNave();
+    EXPECT_TRUE(collider->enabled());
+}
+
 TEST_F(GestoreTest, MissingSceneObjectsAreLoggedNotFatal) {
     h.scene().suspendCallbacks();
     GameObject* gc = h.create("GameController");
     gc->addComponent<DichiarazionePersistenti>();
-    gc->addComponent<Gestore>()->mappaLivello = "Maps/NonCe";
+    gc->addComponent<Gestore>();
     h.scene().resumeCallbacks();
     h.scene().activateTree(*gc);
     h.frames(3);
     EXPECT_TRUE(h.log().contains("missing scene object \"Pollice\""));
     EXPECT_TRUE(h.log().contains("missing scene object \"Main Camera\""));
+    EXPECT_TRUE(h.log().contains("no map template"));
 }
 
 TEST_F(GestoreTest, ResumeAtTimeScaleOneOnlyRestoresTheFrameRate) {

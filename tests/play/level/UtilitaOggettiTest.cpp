@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AmbienteLivello.hpp"
+#include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/hud/GestisciPunto.hpp"
 #include "play/level/UtilitaOggetti.hpp"
+#include "play/weapons/AutoDistruzSparo.hpp"
 
 namespace zv::test {
 namespace {
@@ -68,6 +70,31 @@ TEST_F(UtilitaOggettiTest, PointTextResetOnlyWhenItsCyclerIsEnabled) {
         UtilitaOggetti::DistruggiOggetto(go, false, false);
         EXPECT_EQ(p->indiceColore, abilitato ? 0 : 3);
         destroy(p);
+        h.frames(1);
+    }
+}
+
+// Each layer's state holder puts the object back as new; a hidden object keeps its state.
+TEST_F(UtilitaOggettiTest, EnemiesAndShotsComeBackAsNewUnlessOnlyHidden) {
+    for (bool nascondi : {false, true}) {
+        SCOPED_TRACE(nascondi);
+        GameObject* nemico = dalPool(9);
+        h.scene().suspendCallbacks();
+        auto* danno = nemico->addComponent<GestoreDannoNemici>();
+        h.scene().resumeCallbacks();
+        danno->vitaIniziale = 5;
+        danno->vita = 1;
+        GameObject* sparo = dalPool(12);
+        h.scene().suspendCallbacks();
+        auto* durata = sparo->addComponent<AutoDistruzSparo>();
+        h.scene().resumeCallbacks();
+        durata->vita = 0.1f;
+        UtilitaOggetti::DistruggiOggetto(nemico, false, nascondi);
+        UtilitaOggetti::DistruggiOggetto(sparo, false, nascondi);
+        EXPECT_FLOAT_EQ(danno->vita, nascondi ? 1 : 5);
+        EXPECT_FLOAT_EQ(durata->vita, nascondi ? 0.1f : durata->vitaIniziale);
+        destroy(danno);
+        destroy(durata);
         h.frames(1);
     }
 }
