@@ -1,7 +1,7 @@
 #include "play/hud/GestisciPunto.hpp"
 
+#include "fx/RisorseFx.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/core/Random.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace zv {
@@ -11,7 +11,7 @@ Text* GestisciPunto::testo() const {
 }
 
 void GestisciPunto::start() {
-    Random::initState(static_cast<std::uint32_t>(Random::wallClockMilliseconds()));
+    riseminaDaOrologio();
 }
 
 void GestisciPunto::onEnable() {

@@ -2,8 +2,11 @@
 // threshold, shields, the boss's missile rule, life thresholds, deaths without reward, a death that
 // happens once, and the boss's death winning the level even though the boss itself is gone.
 #include "../AmbienteGioco.hpp"
+#include "fx/CollisionePermanente.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/particles/ParticleSystem.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/Collision2D.hpp"
 #include "platform/render/Material.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/hud/Score.hpp"
@@ -256,6 +259,71 @@ TEST_F(DannoNemici, TheBossDeathWinsTheLevelASecondLaterThoughTheBossIsGone) {
     EXPECT_FALSE(gestore->livelloVinto);
     h.frames(60);  // 1 s of game time at scale 1
     EXPECT_TRUE(gestore->livelloVinto);
+}
+
+TEST_F(DannoNemici, TriggersCollisionsAndTheBallByTheEnemysSwitch) {
+    struct Caso {
+        const char* nome;
+        bool colpitoDaCollisioni;
+        bool solido;  // a solid collision rather than a trigger contact
+        const char* altro;
+        bool conta;
+    };
+    const Caso casi[] = {
+        {"trigger, trigger enemy", false, false, "Sparo", true},
+        {"collision, trigger enemy", false, true, "Sparo", false},
+        {"ball's collision, trigger enemy", false, true, "Pallina(Clone)", true},
+        {"collision, collision enemy", true, true, "Sparo", true},
+        {"trigger, collision enemy", true, false, "Sparo", false},
+        {"ball's trigger, collision enemy", true, false, "Pallina(Clone)", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        GestoreDannoNemici* n = nemico(5);
+        n->colpitoDaCollisioni = c.colpitoDaCollisioni;
+        GameObject* s = sparo(1);
+        s->setName(c.altro);
+        auto* collider = addormentato<BoxCollider2D>(s);
+        if (c.solido) {
+            Collision2D urto;
+            urto.collider = collider;
+            n->onCollisionEnter2D(urto);
+        } else {
+            n->onTriggerEnter2D(*collider);
+        }
+        EXPECT_FLOAT_EQ(n->vita, c.conta ? 4 : 5);
+    }
+}
+
+TEST_F(DannoNemici, APermanentContactHitsEveryFifthOfASecond) {
+    GestoreDannoNemici* n = nemico(10);
+    GameObject* raggio = sparo(1);
+    raggio->addComponent<CollisionePermanente>()->attiva = true;
+    auto* collider = addormentato<BoxCollider2D>(raggio);
+    for (int passo = 0; passo < 25; ++passo) n->onTriggerStay2D(*collider);  // 25 steps of 0.02 s
+    EXPECT_FLOAT_EQ(n->vita, 8);
+    raggio->getComponent<CollisionePermanente>()->attiva = false;
+    for (int passo = 0; passo < 25; ++passo) n->onTriggerStay2D(*collider);
+    EXPECT_FLOAT_EQ(n->vita, 8);
+}
+
+TEST_F(DannoNemici, WithoutAutomaticDeathTheEnemyStaysAndItsLookComesBack) {
+    GestoreDannoNemici* n = nemico(3);
+    n->senzaMorteAutomatica = true;
+    GameObject* s = sparo(1);
+    n->inoltraColpo(*s);
+    n->inoltraColpo(*s);
+    h.frames(1);
+    EXPECT_TRUE(bianco());
+    EXPECT_FLOAT_EQ(n->vita, 1);
+    n->inoltraColpo(*s);
+    EXPECT_FLOAT_EQ(n->vita, 0);
+    n->inoltraColpo(*s);  // at zero life: the normal look back, nothing more
+    EXPECT_TRUE(n->materialiRipristinati);
+    EXPECT_FALSE(bianco());
+    h.frames(5);
+    EXPECT_TRUE(n->gameObject().activeSelf());
+    EXPECT_EQ(score->punteggio, 10);  // the first hit's popup only
 }
 
 TEST_F(DannoNemici, ParticleTintsAreEightBitChannels) {
