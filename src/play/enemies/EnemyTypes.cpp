@@ -2,6 +2,10 @@
 #include "play/PlayTypes.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/enemies/CambiaSprite.hpp"
+#include "play/enemies/GuardaCentro.hpp"
+#include "play/enemies/MoveForward.hpp"
+#include "play/enemies/MoveForward1.hpp"
 
 namespace zv {
 
@@ -57,8 +61,38 @@ void registraDannoNemici(TypeRegistry& r) {
 
 // Safe to call twice: returns early once its first type is known (`if (r.find<T>()) return;`).
 void registerEnemyTypes() {
-    [[maybe_unused]] auto& r = TypeRegistry::instance();
+    auto& r = TypeRegistry::instance();
     registraDannoNemici(r);
+    if (r.find<MoveForward>()) return;
+    r.add<MoveForward>("MoveForward")
+        .field("fermaConCamera", &MoveForward::fermaConCamera)
+        .field("velocitaMin", &MoveForward::velocitaMin)
+        .field("velocitaMax", &MoveForward::velocitaMax)
+        .field("velocita", &MoveForward::velocita)
+        .field("ritardo", &MoveForward::ritardo)
+        .field("tempoAtteso", &MoveForward::tempoAtteso)
+        .field("seguiNave", &MoveForward::seguiNave)
+        .field("nomeBersaglio", &MoveForward::nomeBersaglio)
+        .field("bloccaX", &MoveForward::bloccaX)
+        .field("bloccaY", &MoveForward::bloccaY)
+        .field("bersaglio", &MoveForward::bersaglio);
+    r.add<MoveForward1>("MoveForward1")
+        .field("velocitaMin", &MoveForward1::velocitaMin)
+        .field("velocitaMax", &MoveForward1::velocitaMax)
+        .field("velocita", &MoveForward1::velocita)
+        .field("deriva", &MoveForward1::deriva);
+    r.add<GuardaCentro>("GuardaCentro")
+        .field("rotazioneAttiva", &GuardaCentro::rotazioneAttiva)
+        .field("limitaAngolo", &GuardaCentro::limitaAngolo)
+        .field("angolo", &GuardaCentro::angolo)
+        .method("guardaCentro", &GuardaCentro::guardaCentro);
+    r.add<CambiaSprite>("CambiaSprite")
+        .field("rendererSprite", &CambiaSprite::rendererSprite)
+        .field("immagine", &CambiaSprite::immagine)
+        .field("listaSprite", &CambiaSprite::listaSprite)
+        .field("spriteCasuale", &CambiaSprite::spriteCasuale)
+        .field("indiciSenzaCollider", &CambiaSprite::indiciSenzaCollider)
+        .field("indiceCasuale", &CambiaSprite::indiceCasuale);
 }
 
 }  // namespace zv

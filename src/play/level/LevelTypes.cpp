@@ -1,8 +1,12 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "play/PlayTypes.hpp"
+#include "play/level/AggiungiScia.hpp"
 #include "play/level/AttaccaABordiCamera.hpp"
 #include "play/level/Bufferaggi.hpp"
 #include "play/level/CameraMovement.hpp"
+#include "play/level/DistruggiSeVarcaConfini.hpp"
+#include "play/level/DistruggiSeVarcaConfini_Easy.hpp"
+#include "play/level/Distruggiti.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/level/SettaMuri.hpp"
 #include "state/scenes/ApplicaAnimazione.hpp"
@@ -81,6 +85,18 @@ void registerLevelTypes() {
         .field("collezionabili", &Bufferaggi::collezionabili)
         .field("particellari", &Bufferaggi::particellari)
         .field("oggetti", &Bufferaggi::oggetti);
+    r.add<DistruggiSeVarcaConfini>("DistruggiSeVarcaConfini")
+        .field("esceInAlto", &DistruggiSeVarcaConfini::esceInAlto)
+        .field("esceInBasso", &DistruggiSeVarcaConfini::esceInBasso)
+        .field("esceADestra", &DistruggiSeVarcaConfini::esceADestra)
+        .field("esceASinistra", &DistruggiSeVarcaConfini::esceASinistra)
+        .field("margineAlto", &DistruggiSeVarcaConfini::margineAlto)
+        .field("inVista", &DistruggiSeVarcaConfini::inVista);
+    r.add<DistruggiSeVarcaConfini_Easy>("DistruggiSeVarcaConfini_Easy");
+    r.add<Distruggiti>("Distruggiti")
+        .field("ritardo", &Distruggiti::ritardo)
+        .method("Autodistruzione", &Distruggiti::Autodistruzione);
+    r.add<AggiungiScia>("AggiungiScia").field("scia", &AggiungiScia::scia).field("creaScia", &AggiungiScia::creaScia);
 }
 
 }  // namespace zv

@@ -6,6 +6,15 @@
 #include "play/player/GestoreDanno.hpp"
 #include "play/player/GestoreDannoTrasformata.hpp"
 #include "play/player/IntermittenzaBarreVita.hpp"
+#include "play/player/AvvicinaComponenti.hpp"
+#include "play/player/DatiModelloAstronave.hpp"
+#include "play/player/InputManager.hpp"
+#include "play/player/LanciaTrasformazione.hpp"
+#include "play/player/ModificatoreAstronave.hpp"
+#include "play/player/PlayerConfiniViewport2.hpp"
+#include "play/player/PolliceConfini.hpp"
+#include "play/player/SparoAttivo.hpp"
+#include "play/player/Trasformatore.hpp"
 
 namespace zv {
 
@@ -74,8 +83,74 @@ void registraDannoGiocatore(TypeRegistry& r) {
 
 // Safe to call twice: returns early once its first type is known (`if (r.find<T>()) return;`).
 void registerPlayerTypes() {
-    [[maybe_unused]] auto& r = TypeRegistry::instance();
+    auto& r = TypeRegistry::instance();
     registraDannoGiocatore(r);
+    if (r.find<SparoAttivo>()) return;
+    r.add<SparoAttivo>("SparoAttivo").field("attivo", &SparoAttivo::attivo);
+    r.add<DatiModelloAstronave>("DatiModelloAstronave")
+        .field("distanzaAvanti", &DatiModelloAstronave::distanzaAvanti)
+        .field("margineSuperiore", &DatiModelloAstronave::margineSuperiore)
+        .field("oggettoSprite", &DatiModelloAstronave::oggettoSprite)
+        .field("nomeFiamma", &DatiModelloAstronave::nomeFiamma)
+        .field("altezzaFiamma", &DatiModelloAstronave::altezzaFiamma)
+        .field("energia", &DatiModelloAstronave::energia)
+        .field("haScudo", &DatiModelloAstronave::haScudo)
+        .field("capacitaScudo", &DatiModelloAstronave::capacitaScudo);
+    r.add<InputManager>("InputManager")
+        .field("nonPausareAlRilascio", &InputManager::nonPausareAlRilascio)
+        .field("velocitaTasti", &InputManager::velocitaTasti)
+        .field("velocitaCamera", &InputManager::velocitaCamera)
+        .field("trascinando", &InputManager::trascinando)
+        .field("avanzamento", &InputManager::avanzamento)
+        .field("oggettoPreso", &InputManager::oggettoPreso)
+        .field("scartoPresa", &InputManager::scartoPresa)
+        .field("prossimoPasso", &InputManager::prossimoPasso)
+        .field("intervalloPasso", &InputManager::intervalloPasso)
+        .field("trascinamentoBloccato", &InputManager::trascinamentoBloccato)
+        .field("avanzamentoMassimo", &InputManager::avanzamentoMassimo)
+        .field("oggettoSparo", &InputManager::oggettoSparo)
+        .field("inputSospeso", &InputManager::inputSospeso)
+        .field("posizioneDito", &InputManager::posizioneDito)
+        .method("trovaOggettoSparo", &InputManager::trovaOggettoSparo);
+    r.add<PlayerConfiniViewport>("PlayerConfiniViewport")
+        .field("vicinoSinistra", &PlayerConfiniViewport::vicinoSinistra)
+        .field("vicinoDestra", &PlayerConfiniViewport::vicinoDestra)
+        .field("oggettoSprite", &PlayerConfiniViewport::oggettoSprite)
+        .field("pollice", &PlayerConfiniViewport::pollice)
+        .field("dimensioneAstronave", &PlayerConfiniViewport::dimensioneAstronave)
+        .field("dimensionePollice", &PlayerConfiniViewport::dimensionePollice)
+        .field("riferimento", &PlayerConfiniViewport::riferimento)
+        .field("modello", &PlayerConfiniViewport::modello)
+        .field("escursioneCamera", &PlayerConfiniViewport::escursioneCamera)
+        .method("misuraSprite", &PlayerConfiniViewport::misuraSprite);
+    r.add<PlayerConfiniViewport2>("PlayerConfiniViewport2").base<PlayerConfiniViewport>();
+    r.add<PolliceConfini>("PolliceConfini")
+        .field("oggettoSprite", &PolliceConfini::oggettoSprite)
+        .field("oggettoCollegato", &PolliceConfini::oggettoCollegato)
+        .field("dimensione", &PolliceConfini::dimensione);
+    r.add<Trasformatore>("Trasformatore")
+        .field("modelloBase", &Trasformatore::modelloBase)
+        .field("modelloForzato", &Trasformatore::modelloForzato)
+        .field("fiamma", &Trasformatore::fiamma)
+        .field("datiModello", &Trasformatore::datiModello)
+        .field("datiNave", &Trasformatore::datiNave)
+        .field("barraScudo", &Trasformatore::barraScudo)
+        .method("Reset", &Trasformatore::Reset);
+    r.add<LanciaTrasformazione>("LanciaTrasformazione").field("nomeModello", &LanciaTrasformazione::nomeModello);
+    r.add<ModificatoreAstronave>("ModificatoreAstronave")
+        .field("astronave", &ModificatoreAstronave::astronave)
+        .field("distanzaAvanti", &ModificatoreAstronave::distanzaAvanti)
+        .field("margineSuperiore", &ModificatoreAstronave::margineSuperiore);
+    r.add<AvvicinaComponenti>("AvvicinaComponenti")
+        .field("daSopra", &AvvicinaComponenti::daSopra)
+        .field("daSotto", &AvvicinaComponenti::daSotto)
+        .field("daSinistra", &AvvicinaComponenti::daSinistra)
+        .field("daDestra", &AvvicinaComponenti::daDestra)
+        .field("arrivato", &AvvicinaComponenti::arrivato)
+        .field("casa", &AvvicinaComponenti::casa)
+        .field("partenza", &AvvicinaComponenti::partenza)
+        .field("distanza", &AvvicinaComponenti::distanza)
+        .field("rapidita", &AvvicinaComponenti::rapidita);
 }
 
 }  // namespace zv

@@ -1,0 +1,1 @@
+#include "play/player/SparoAttivo.hpp"
