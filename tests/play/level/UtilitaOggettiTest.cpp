@@ -122,6 +122,24 @@ TEST_F(UtilitaOggettiTest, SweepsByTagHonourTheExclusionText) {
     }
 }
 
+TEST_F(UtilitaOggettiTest, KillWithoutRewardSparesTheExcludedNames) {
+    std::vector<GestoreDannoNemici*> danni;
+    for (const char* nome : {"NavettaNemica(Clone)", "Mattoncino(Clone)"}) {
+        GameObject* go = dalPool(9);
+        go->setName(nome);
+        go->setTag("Nemici");
+        h.scene().suspendCallbacks();
+        danni.push_back(go->addComponent<GestoreDannoNemici>());
+        h.scene().resumeCallbacks();
+        danni.back()->vita = 4;
+    }
+    UtilitaOggetti::UccidiNemiciPerTag("Nemici", "Mattoncino");
+    EXPECT_FLOAT_EQ(danni[0]->vita, 0);
+    EXPECT_FLOAT_EQ(danni[1]->vita, 4);
+    for (auto* d : danni) destroy(d);
+    h.frames(1);
+}
+
 TEST_F(UtilitaOggettiTest, LevelEndLocksTheThumbAndWinsASecondLater) {
     Gestore* g = livello();
     auto* input = pollice->getComponent<InputManager>();
