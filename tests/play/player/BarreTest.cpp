@@ -2,6 +2,7 @@
 // red-black blink, the shield taking the hits first, and the drop checks' clock.
 #include "AmbienteNave.hpp"
 #include "play/player/BandeBarra.hpp"
+#include "play/player/IntermittenzaBarreVita.hpp"
 
 namespace zv::test {
 namespace {
@@ -117,6 +118,27 @@ TEST_F(Barre, DropChecksRunFromTheBarsStartNotFromTheProgramsStart) {
     h.frames(5);
     // One check ran and the next is one interval later, not a string of catch-up checks.
     EXPECT_GT(nuova->prossimoControllo, Time::time() + 1.5f);
+}
+
+TEST_F(Barre, TheWholeEnergyBarBlinksOnRequestEvenWhilePaused) {
+    auto* intermittenza = h.scene().find("CanvasScreen")->addComponent<IntermittenzaBarreVita>();
+    h.frames(1);
+    Time::setTimeScale(0);
+    intermittenza->lampeggia = true;
+    int cambi = 0;
+    bool visibile = barra->gameObject().activeSelf();
+    for (int i = 0; i < 60; ++i) {  // one second of real time
+        h.frames(1);
+        if (barra->gameObject().activeSelf() != visibile) {
+            ++cambi;
+            visibile = !visibile;
+        }
+    }
+    EXPECT_GE(cambi, 8);  // a toggle every 0.1 s (every seventh frame at 60 per second)
+    EXPECT_LE(cambi, 10);
+    intermittenza->lampeggia = false;
+    h.frames(1);
+    EXPECT_TRUE(barra->gameObject().activeSelf());
 }
 
 }  // namespace
