@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AmbienteLivello.hpp"
+#include "fx/AttivaComandiDopoTotSec.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -47,6 +48,20 @@ TEST_F(GestoreTest, BuildsShipHudAndBlocksTheThumb) {
     EXPECT_EQ(GameObject::find("Nemici"), nullptr);
     EXPECT_EQ(GameObject::find("Ostacoli"), nullptr);
     EXPECT_NE(GameObject::find("Portale(Clone)"), nullptr);
+}
+
+// The level blocks the thumb as it builds; only the level's start delay lifts the block, in game time.
+TEST_F(GestoreTest, ThumbBlockedUntilTheStartDelayHasPassed) {
+    livello([](Gestore& g) {
+        g.scalaTempo = 0.5f;
+        g.gameObject().addComponent<AttivaComandiDopoTotSec>()->secondi = 1;
+    });
+    auto* input = pollice->getComponent<InputManager>();
+    EXPECT_TRUE(input->trascinamentoBloccato);
+    h.seconds(1.9f);
+    EXPECT_TRUE(input->trascinamentoBloccato);
+    h.seconds(0.2f);
+    EXPECT_FALSE(input->trascinamentoBloccato);
 }
 
 TEST_F(GestoreTest, SpawnListsReversedWithPowerUpAndBricksFirst) {
