@@ -72,6 +72,8 @@ TEST_F(DannoNave, AContactWithoutItsDamageComponentIsIgnored) {
 
 TEST_F(DannoNave, AHitBeyondTheEnergyLeftEndsAtZeroAndTheDeathFollows) {
     avvia();
+    ASSERT_FALSE(nave->transform().parent()->gameObject().getComponent<InputManager>()->oggettoSparo);
+    // The thumb has no shot holder yet: the death still runs to its end.
     danno->energia = 2;
     danno->inoltraTrigger(contatto(14, 3));
     EXPECT_FLOAT_EQ(danno->energia, 0);
