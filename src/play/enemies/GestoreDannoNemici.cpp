@@ -161,11 +161,11 @@ bool GestoreDannoNemici::danneggia(GameObject& altro, bool haSparo, float d, boo
     }
     if (layer != kLayerSparo && layer != kLayerSparoFisso && layer != kLayerMissile && layer != kLayerPallina)
         return false;
-    if (!haSparo) return true;  // no damage, but the hit's effects still run
     if (GameObject* cam = camera_.get()) {
         const Transform& c = cam->transform();
         posizioneRelativa = c.inverseTransformDirection(transform().position() - c.position());
     }
+    if (!haSparo) return true;  // no damage, but the hit's effects still run
     if (!colpisceFuoriVista && posizioneRelativa.y > sogliaVisibilita) return false;
     if (chiudeLivello && layer == kLayerMissile) {
         // Keep as designed: a boss takes exactly 1 from each of its first three missiles, then none.
