@@ -192,23 +192,26 @@ TEST_F(PilotaGiocoTest, TapsFromTheCoverThroughMenuAndPlanetsIntoTheFirstLevel) 
     EXPECT_TRUE(InputSystem::current()->state().held[0]) << "no grab on the level's first frame";
 }
 
-std::string primoMinuto(std::uint32_t seme) {
+// The first minute of level 1 as the pilot plays it. (That two runs print the same line is checked
+// on the program itself, two processes apart: the game keeps some state for the whole run.)
+TEST(PilotaLivello01Test, PlaysTheFirstMinuteHoldingTheThumbAndFiring) {
     GiocoCompleto g;
-    Random::initState(seme);
-    EXPECT_TRUE(g.h->loadScene("01-Liv"));
+    Random::initState(20260101);
+    ASSERT_TRUE(g.h->loadScene("01-Liv"));
     auto pilota = app::Pilota::installa(g.h->engine());
     g.h->frames(3600);
     EXPECT_TRUE(InputSystem::current()->state().held[0]);
     pilota->osserva();
-    return pilota->riepilogo();
-}
-
-TEST(PilotaLivello01Test, PlaysTheFirstMinuteTheSameWayTwiceWithOneSeed) {
-    const std::string primo = primoMinuto(20260101);
-    EXPECT_TRUE(std::regex_match(primo, std::regex(R"(bot: scene=01-Liv frame=\d+ camera_y=-?\d+\.\d\d score=(\d+|-) )"
-                                                   R"(lives=(\d+|-) spawned=\d+ shots=\d+ kills=\d+ pickups=\d+)")))
-        << primo;
-    EXPECT_EQ(primoMinuto(20260101), primo);
+    const std::string riga = pilota->riepilogo();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(riga, m,
+                                 std::regex(R"(bot: scene=01-Liv frame=\d+ camera_y=(\d+\.\d\d) score=(\d+) )"
+                                            R"(lives=(\d+) spawned=(\d+) shots=(\d+) kills=\d+ pickups=\d+)")))
+        << riga;
+    EXPECT_GT(std::stof(m[1]), 20) << "the camera did not climb";
+    EXPECT_EQ(m[3], "3") << "the pilot lost a life in the first minute";
+    EXPECT_GT(std::stoi(m[4]), 0) << "no enemy came";
+    EXPECT_GT(std::stoi(m[5]), 0) << "the guns did not fire";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/physics/Collider2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/ui/Text.hpp"
 #include "state/audio/PellowSequencerLoops.hpp"
 #include "support/GiocoCompleto.hpp"
 
@@ -86,7 +87,7 @@ TEST_F(Livello01Test, HoldsEveryObjectTheLevelLooksUp) {
     ASSERT_TRUE(g.h->loadScene("01-Liv"));
     g.h->frames(2);
     for (const char* nome : {"GameController", "Main Camera", "Pollice", "CanvasWorld", "PanelManager",
-                             "OrigineAudioSuoni", "OrigineAudioMusica", "MuroSx", "MuroDx"})
+                             "OrigineAudioSuoni", "OrigineAudioMusica", "MuroSx", "MuroDx", "Percorsi/Circolino"})
         oggetto(nome);
     ASSERT_NE(GameObject::findWithTag("Immortale"), nullptr);
     EXPECT_EQ(GameObject::findWithTag("Immortale")->name(), "Pollice");
@@ -96,9 +97,46 @@ TEST_F(Livello01Test, HoldsEveryObjectTheLevelLooksUp) {
     EXPECT_EQ(GameObject::findWithTag("CanvasWorld")->name(), "CanvasWorld");
     ASSERT_NE(Camera::main(), nullptr);
     EXPECT_EQ(Camera::main()->gameObject().name(), "Main Camera");
-    for (const char* tipo : {"DichiarazionePersistenti"})
-        EXPECT_NE(oggetto("GameController")->getComponent(tipo), nullptr) << tipo;
-    EXPECT_NE(oggetto("PanelManager")->getComponent("ModalPanel"), nullptr);
+    const std::vector<std::pair<const char*, const char*>> componenti = {
+        {"GameController", "DichiarazionePersistenti"},
+        {"GameController", "Gestore"},
+        {"Main Camera", "CameraMovement"},
+        {"Main Camera", "ApplicaAnimazione"},
+        {"Pollice", "InputManager"},
+        {"Pollice", "PolliceConfini"},
+        {"MuroSx", "AttaccaABordiCamera"},
+        {"MuroDx", "AttaccaABordiCamera"},
+        {"PanelManager", "ModalPanel"},
+        {"OrigineAudioMusica", "PellowSequencerLoops"}};
+    for (const auto& [nome, tipo] : componenti) {
+        GameObject* go = oggetto(nome);
+        EXPECT_TRUE(go && go->getComponent(tipo)) << nome << " has no " << tipo;
+    }
+}
+
+// What the player sees once the level has set itself up: the ship on the thumb with the guns of
+// its model, the HUD, the thumb at the start height under the camera.
+TEST_F(Livello01Test, ShipRidesOnTheThumbUnderTheHud) {
+    ASSERT_TRUE(g.h->loadScene("01-Liv"));
+    g.h->frames(1);
+    GameObject* pollice = oggetto("Pollice");
+    ASSERT_NE(pollice, nullptr);
+    EXPECT_NEAR(pollice->transform().position().y, -2.985f, 0.05f);
+    EXPECT_NEAR(Camera::main()->transform().position().y, 0, 0.05f);
+    g.h->frames(10);
+    GameObject* nave = oggetto("PlayerShip");
+    ASSERT_NE(nave, nullptr);
+    EXPECT_EQ(nave->transform().parent(), &pollice->transform());
+    auto* sprite = nave->getComponent<SpriteRenderer>();
+    ASSERT_TRUE(sprite && sprite->sprite);
+    EXPECT_EQ(sprite->sprite->name, "Nave1") << "the hangar's first model";
+    Transform* sparo = nave->transform().find("OggettoSparo");
+    ASSERT_NE(sparo, nullptr) << "the model's guns were not put on the ship";
+    EXPECT_FALSE(sparo->children().empty());
+    for (const char* nome : {"CanvasScreen", "CanvasScreen/Punteggio", "CanvasScreen/Tempo", "CanvasScreen/Vite",
+                             "CanvasScreen/BarraEnergia"})
+        oggetto(nome);
+    EXPECT_EQ(GameObject::find("CanvasScreen/Vite")->getComponent<Text>()->text, "3");
 }
 
 TEST_F(Livello01Test, PlaysTheLevelSongOnTheMusicSource) {
@@ -132,10 +170,10 @@ TEST_F(Livello01Test, EveryTemplateTheSceneAndTemplatesNameExists) {
     std::set<std::string> rif;
     riferimentiModelli(leggi(repoAssets() / "Scenes" / "01-Liv.json"), rif);
     for (const std::string& m : fileModelli()) riferimentiModelli(leggi(risorse() / (m + ".json")), rif);
+    ASSERT_FALSE(rif.empty());
     for (const std::string& r : rif) {
         SCOPED_TRACE(r);
-        if (r.rfind("Maps/", 0) == 0) continue;  // the map, built by the tile-map loader
-        EXPECT_NE(Resources::load<GameObject>(r), nullptr);
+        EXPECT_NE(Resources::load<GameObject>(r), nullptr);  // the map too, through the tile-map loader
     }
 }
 
