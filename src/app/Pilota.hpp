@@ -2,7 +2,8 @@
 // system's per-frame script hook, and keeps a tally of what it saw.
 //
 // It knows the screens only by what they show: on the cover, the menu and the planet list it taps
-// the first visible button of a short list of names (retrying every 1.5 s while the screen stays);
+// the first visible button of a short list of names, 30 frames after the screen came and again
+// every 90 frames while it stays;
 // in a level scene (a name ending in "-Liv") it presses on the thumb marker (the object tagged
 // "Immortale") on the first frame and never lifts the finger. While holding it slides the finger,
 // at most kPassoDito world units a frame, so that the ship ("PlayerShip", else the marker) sits
@@ -13,7 +14,7 @@
 // shots (tag "ProiettilePlayer") that came into play, enemies that vanished inside the view (not
 // off its bottom edge) and collectibles (tags "Collezionabile", "Energia") that vanished beside the
 // ship. Score and lives are read off the HUD texts "Punteggio" and "Vite". It holds no game rule:
-// nothing here reads a component of the game.
+// nothing here reads a component of the game. The level map's tiles are scenery it skips.
 #pragma once
 #include <map>
 #include <memory>
