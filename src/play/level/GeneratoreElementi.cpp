@@ -5,23 +5,32 @@
 #include <exception>
 #include <stdexcept>
 
+#include "fx/RisorseFx.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/data/Resources.hpp"
+#include "platform/localization/Localization.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "play/enemies/CambiaSprite.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/enemies/GuardaPlayer.hpp"
 #include "play/enemies/MoveForward.hpp"
+#include "play/enemies/SeguiPath.hpp"
 #include "play/level/AggiungiScia.hpp"
 #include "play/level/CameraMovement.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/level/UtilitaOggetti.hpp"
+#include "play/pickups/ComportamentoCollez.hpp"
+#include "play/pickups/GestoreDannoCollez.hpp"
 #include "play/player/GestoreDanno.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
+#include "state/scenes/ApplicaAnimazione.hpp"
 
 namespace zv {
 
@@ -30,6 +39,9 @@ namespace {
 constexpr float finestraConSprite = 1.5f;
 constexpr float finestraSenzaSprite = 1.0f;
 constexpr float finestraFerma = 0.63f;
+constexpr int colonneGriglia = 7, righeGriglia = 12;
+constexpr float passoGriglia = 0.86f, sinistraGriglia = -2.6f;
+constexpr float sopraLancio = 0.86f, sopraLancioGrande = 5, sottoTopSchermo = 4;
 
 bool contiene(std::string_view testo, std::string_view parte) {
     return testo.find(parte) != std::string_view::npos;
@@ -197,10 +209,19 @@ void GeneratoreElementi::preparaIstanza(GameObject& istanza, const std::string& 
     Gestore* g = s.gestore.get();
     const bool valoriDaMappa = !g || g->nemiciCasuali.empty();
     if (g && contiene(modello, "boss")) g->bossApparso = true;
+    auto* mira = istanza.getComponent<GuardaPlayer>();
+    if (mira && mira->enabled() && g && istanza.layer() == UtilitaOggetti::layerNemico)
+        mira->impostaBersaglio(g->astronave.get());
+    preparaCollezionabile(istanza);
+    if (auto* percorso = istanza.getComponent<SeguiPath>(); percorso && percorso->enabled()) {
+        percorso->Reset();
+        if (valoriDaMappa && e.velocita != 0) percorso->velocita = e.velocita;
+    }
     if (auto* mf = istanza.getComponent<MoveForward>(); mf && mf->enabled() && valoriDaMappa) {
         mf->velocitaMin = e.velocita;
         mf->velocitaMax = e.velocitaMassima;
     }
+    if (mira && mira->enabled()) mira->Reset();
     if (!e.sprite.empty())
         if (auto* sr = istanza.getComponent<SpriteRenderer>(); sr && sr->enabled()) sr->sprite = trovaSprite(e.sprite);
     if (auto* d = istanza.getComponent<GestoreDannoNemici>(); d && d->enabled() && valoriDaMappa) {
@@ -217,6 +238,160 @@ void GeneratoreElementi::preparaIstanza(GameObject& istanza, const std::string& 
         GameObject* templ = caricaModello(std::string(CaricamentoLivello::cartellaParticellari) + "Scia");
         if (templ) scia->scia = ObjectPoolSystem::Spawn(templ, e.posizione, e.rotazione);
     }
+}
+
+// Fruits and gems on the map never time out and pop in; a template's caption key is shown.
+void GeneratoreElementi::preparaCollezionabile(GameObject& istanza) {
+    auto* cc = istanza.getComponent<ComportamentoCollez>();
+    if (!cc) return;
+    if (const auto* d = istanza.getComponent<GestoreDannoCollez>(); d && (d->frutto || d->gemma)) {
+        cc->durataVita = 0;
+        if (auto* anim = istanza.getComponent<ApplicaAnimazione>()) anim->Riproduci("Pop", false, false);
+    }
+    if (!cc->chiaveTesto.empty()) cc->MostraTestoSotto(Localization::instance().get(cc->chiaveTesto));
+}
+
+GameObject* GeneratoreElementi::istanziaElemento(std::string_view nome, Vec3 posizione, float dimensione,
+                                                 std::string_view animazione, std::string_view cartella, bool cadente) {
+    const std::string percorso = std::string(cartella) + std::string(nome);
+    GameObject* templ = Resources::load<GameObject>(percorso);
+    GameObject* istanza = templ ? ObjectPoolSystem::Spawn(templ, posizione, Quat{}) : nullptr;
+    if (!istanza) {
+        Log::error("GeneratoreElementi: cannot spawn \"" + percorso + "\"");
+        return nullptr;
+    }
+    didascaliaElemento(*istanza);
+    dimensioneElemento(*istanza, nome, dimensione);
+    cadutaElemento(*istanza, cadente);
+    if (!animazione.empty())
+        if (auto* anim = istanza->getComponent<ApplicaAnimazione>()) anim->Riproduci(animazione, false, false);
+    if (auto* percorso = istanza->getComponent<SeguiPath>()) percorso->Reset();
+    if (nome == "Energia") energiaElemento(*istanza);
+    moltiplicatoreElemento(*istanza, nome);
+    return istanza;
+}
+
+// Homing missiles and ball power-ups write their own captions with their power-up; any other
+// collectible shows its template's caption key.
+void GeneratoreElementi::didascaliaElemento(GameObject& istanza) {
+    if (contiene(istanza.name(), "MissiliARicerca_1") || contiene(istanza.name(), "Potenziamento_5")) return;
+    if (auto* cc = istanza.getComponent<ComportamentoCollez>(); cc && !cc->chiaveTesto.empty())
+        cc->MostraTestoSotto(Localization::instance().get(cc->chiaveTesto));
+}
+
+void GeneratoreElementi::dimensioneElemento(GameObject& istanza, std::string_view nome, float dimensione) {
+    const auto* d = istanza.getComponent<GestoreDannoCollez>();
+    if (!d) return;
+    Transform& t = istanza.transform();
+    const float base = d->scalaIniziale.x != 0 ? d->scalaIniziale.x : t.localScale().x;
+    const float lato = dimensione != 0 ? dimensione : base;
+    if (lato != base || contiene(nome, "Pianetone")) t.setLocalScale({lato, lato, t.localScale().z});
+}
+
+void GeneratoreElementi::cadutaElemento(GameObject& istanza, bool cadente) {
+    auto* mf = istanza.getComponent<MoveForward>();
+    if (!mf) return;
+    mf->setEnabled(cadente);
+    if (!cadente) return;
+    if (auto* d = istanza.getComponent<GestoreDannoCollez>()) d->cadente = true;
+    Transform& t = istanza.transform();
+    Vec3 e = t.localEulerAngles();
+    e.z += 180;
+    t.setLocalEulerAngles(e);
+    if (auto* sr = istanza.getComponent<SpriteRenderer>()) sr->flipY = true;
+    if (auto* anim = istanza.getComponent<Animator>()) anim->setEnabled(false);
+}
+
+void GeneratoreElementi::energiaElemento(GameObject& istanza) {
+    auto* d = istanza.getComponent<GestoreDannoCollez>();
+    const auto& quantita = stato().quantitaEnergia;
+    if (!d || quantita.empty()) return;
+    d->energia = quantita[static_cast<std::size_t>(Random::range(0, static_cast<int>(quantita.size())))];
+    if (auto* cc = istanza.getComponent<ComportamentoCollez>())
+        cc->MostraTestoSotto("+" + std::to_string(d->energia) + " \u2764");
+}
+
+void GeneratoreElementi::moltiplicatoreElemento(GameObject& istanza, std::string_view nome) {
+    if (contiene(istanza.name(), "Pianetone") || contiene(istanza.name(), "MissiliARicerca_1") ||
+        contiene(nome, "Potenziamento") || contiene(nome, "Pallina") || nome == "Energia")
+        return;
+    const int r = Random::range(1, 10);
+    const int p = Random::range(1, 100);
+    if (r >= 3) return;
+    const int m = p <= 20 ? 4 : p <= 40 ? 3 : 2;
+    if (auto* cc = istanza.getComponent<ComportamentoCollez>()) cc->MostraTestoSotto("X" + std::to_string(m) + "!");
+    if (auto* d = istanza.getComponent<GestoreDannoCollez>()) d->punti *= m;
+}
+
+// Reseeds first, as every drop helper does.
+float GeneratoreElementi::colonnaCasuale() {
+    const auto& colonne = stato().colonneX;
+    riseminaDaOrologio();
+    if (colonne.empty()) return 0;
+    return colonne[static_cast<std::size_t>(Random::range(0, static_cast<int>(colonne.size())))];
+}
+
+void GeneratoreElementi::lanciaDallAlto(std::string_view nome, bool cartellaNemici, bool grande) {
+    const float alto = limitiSchermo().alto;
+    const float x = colonnaCasuale();
+    const int a = Random::range(0, 2);
+    if (grande) {
+        riseminaDaOrologio();
+        istanziaElemento(nome, {x, alto + sopraLancioGrande, 1}, Random::range(1.5f, 2.5f), "",
+                         Gestore::cartellaOggetti, false);
+        return;
+    }
+    istanziaElemento(nome, {x, alto + sopraLancio + static_cast<float>(a), 1}, 1, "",
+                     cartellaNemici ? Gestore::cartellaNemici : Gestore::cartellaOggetti, false);
+}
+
+void GeneratoreElementi::lanciaNelloSchermo(std::string_view nome) {
+    const float alto = limitiSchermo().alto;
+    istanziaElemento(nome, {colonnaCasuale(), alto - sottoTopSchermo, 1}, 1, "", Gestore::cartellaOggetti, false);
+}
+
+std::vector<Vec3> GeneratoreElementi::grigliaPosizioni(float alto) {
+    std::vector<Vec3> celle;
+    for (int c = 0; c < colonneGriglia; ++c)
+        for (int r = 0; r < righeGriglia; ++r)
+            celle.push_back({static_cast<float>(c) * passoGriglia + sinistraGriglia,
+                             alto - static_cast<float>(r) * passoGriglia, 0});
+    return celle;
+}
+
+void GeneratoreElementi::spargiCollezionabili(GameObject* /*origine*/, int minimo, int massimo,
+                                              const std::vector<std::string>& nomi, std::string_view animazione,
+                                              float percentuale) {
+    Stato& s = stato();
+    if (const Gestore* g = s.gestore.get(); g && g->livelloVinto) return;
+    riseminaDaOrologio();
+    const int n = std::min(Random::range(minimo, massimo), s.maxCollezionabili);
+    const int presenti = static_cast<int>(GameObject::findGameObjectsWithTag("Collezionabile").size());
+    if (n <= 0 || nomi.empty() || s.maxCollezionabili - presenti < n) return;
+    const std::vector<Vec3> griglia = grigliaPosizioni(limitiSchermo().alto);
+    std::vector<int> celle;
+    std::set<int> prese;
+    while (static_cast<int>(celle.size()) < n) {
+        const int c = Random::range(0, static_cast<int>(griglia.size()));
+        if (prese.insert(c).second) celle.push_back(c);
+    }
+    const int quanti = static_cast<int>(nomi.size());
+    const std::string& comune = nomi[static_cast<std::size_t>(Random::range(0, quanti))];
+    for (int c : celle) {
+        const std::string& altro = nomi[static_cast<std::size_t>(Random::range(0, quanti))];
+        // No drops for a player with no energy left (a missing handler does not hold them back).
+        if (const GestoreDanno* d = s.danno.get(); d && d->energia <= 0) continue;
+        const bool usaComune = percentuale > 0 && static_cast<float>(Random::range(1, 100)) <= percentuale;
+        istanziaElemento(usaComune ? comune : altro, griglia[static_cast<std::size_t>(c)], 0, animazione,
+                         Gestore::cartellaOggetti, false);
+    }
+}
+
+void GeneratoreElementi::collezionabileCasualeCadente(Vec3 posizione, const std::vector<std::string>& nomi) {
+    riseminaDaOrologio();
+    if (nomi.empty()) return;
+    const std::string& nome = nomi[static_cast<std::size_t>(Random::range(0, static_cast<int>(nomi.size())))];
+    istanziaElemento(nome, posizione, 1, "", Gestore::cartellaOggetti, true);
 }
 
 GameObject* GeneratoreElementi::istanziaParticellare(std::string_view nome, Vec3 posizione, float /*dimensione*/) {

@@ -81,6 +81,31 @@ public:
     // template is missing (logged).
     static GameObject* istanziaParticellare(std::string_view nome, Vec3 posizione, float dimensione);
 
+    // Collectible spawns. istanziaElemento takes cartella + nome from the pool at `posizione` (no
+    // rotation) and prepares it: its caption, its size (`dimensione` 0: the template's own), its
+    // forward mover on exactly when `cadente` (falling: taken at the first touch, turned half a
+    // turn, flipped, no animator), the animation `animazione` (empty: none), the energy amount of
+    // an "Energia" pick-up, and a 2-in-9 point multiplier (x2..x4, shown as "X<m>!"). Returns the
+    // instance, or null (logged) when nothing could be spawned.
+    static GameObject* istanziaElemento(std::string_view nome, Vec3 posizione, float dimensione,
+                                        std::string_view animazione, std::string_view cartella, bool cadente);
+    // One element above the top of the screen in a random column; `grande`: a big one higher up,
+    // sized 1.5..2.5; `cartellaNemici`: from the enemy folder instead of the collectibles'.
+    static void lanciaDallAlto(std::string_view nome, bool cartellaNemici = false, bool grande = false);
+    // One collectible inside the screen, 4 units below its top, in a random column.
+    static void lanciaNelloSchermo(std::string_view nome);
+    // Between `minimo` and `massimo` (excluded) collectibles of `nomi` on distinct cells of the grid
+    // hanging from the screen's top (7 x 12 cells, 0.86 apart); with `percentuale` > 0 each cell
+    // takes one common kind with that chance in 100. Nothing once the level is won, when fewer free
+    // places are left than drawn (84 minus the collectibles present), nor, cell by cell, while the
+    // player has no energy. `origine` is not used.
+    static void spargiCollezionabili(GameObject* origine, int minimo, int massimo, const std::vector<std::string>& nomi,
+                                     std::string_view animazione, float percentuale);
+    // One random collectible of `nomi` at `posizione`, falling.
+    static void collezionabileCasualeCadente(Vec3 posizione, const std::vector<std::string>& nomi);
+    // The scatter grid's cell positions for a screen whose top edge is `alto`.
+    static std::vector<Vec3> grigliaPosizioni(float alto);
+
     // Some active object with `tag` has a name containing `testo`.
     static bool esisteAttivo(std::string_view testo, std::string_view tag);
     // How many active objects with `tag` have a name containing `testo`.
@@ -102,6 +127,13 @@ private:
     static void preparaIstanza(GameObject& istanza, const std::string& modello, const ElementoMappa& e);
     static void segnalaUnaVolta(const std::string& messaggio);
     static void rimuoviGestiti(std::vector<ElementoMappa>& lista);
+    static void preparaCollezionabile(GameObject& istanza);
+    static void didascaliaElemento(GameObject& istanza);
+    static void dimensioneElemento(GameObject& istanza, std::string_view nome, float dimensione);
+    static void cadutaElemento(GameObject& istanza, bool cadente);
+    static void energiaElemento(GameObject& istanza);
+    static void moltiplicatoreElemento(GameObject& istanza, std::string_view nome);
+    static float colonnaCasuale();
 };
 
 }  // namespace zv

@@ -19,6 +19,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "play/level/Bufferaggi.hpp"
+#include "play/pickups/GestoreComboESpeciali.hpp"
 #include "play/level/GeneratoreElementi.hpp"
 #include "play/level/UtilitaOggetti.hpp"
 #include "play/player/GestoreDanno.hpp"
@@ -108,6 +109,7 @@ void Gestore::awake() {
     creaNave();
     creaCanvas();
     copiaListe();
+    copiaCombo();
     collegaDialogo();
     preparaNave();
     avviaSalvataggi();
@@ -174,6 +176,20 @@ void Gestore::copiaListe() {
         bufferaggi = mio;
     }
     destroy(copia);
+}
+
+// The combo manager's settings come from the same template; it finds its hearts shooter itself.
+void Gestore::copiaCombo() {
+    GestoreComboESpeciali* mio = gameObject().addComponent<GestoreComboESpeciali>();
+    GameObject* templ = Resources::load<GameObject>(modelloListe);
+    const auto* sorgente = templ ? templ->getComponent<GestoreComboESpeciali>() : nullptr;
+    if (!sorgente) {
+        Log::error("Da gestore, inserimento dati in TempScripts: no GestoreComboESpeciali on \"" +
+                   std::string(modelloListe) + "\"");
+        return;
+    }
+    CaricamentoLivello::copiaCampi(*mio, *sorgente);
+    mio->lanciaCuori.reset();
 }
 
 void Gestore::collegaDialogo() {
@@ -281,8 +297,8 @@ void Gestore::tingiMappa() {
     coloriMappa.assign(3, grigioMappa);
     for (GameObject* radice : gameObject().scene().rootObjects()) {
         if (modalitaInfinita || radice->name().find("Mappa") == std::string::npos) continue;
-        for (const char* strato : {"Primo", "Secondo"})
-            if (Transform* t = radice->transform().find(strato))
+        for (const char* parte : {"Primo", "Secondo"})
+            if (Transform* t = radice->transform().find(parte))
                 for (Transform* tile : t->children())
                     if (auto* sr = tile->gameObject().getComponent<SpriteRenderer>()) sr->color = coloriMappa[0];
         return;

@@ -138,6 +138,7 @@ private:
     void creaNave();
     void creaCanvas();
     void copiaListe();
+    void copiaCombo();
     void collegaDialogo();
     void preparaNave();
     void avviaSalvataggi();

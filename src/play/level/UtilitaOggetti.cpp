@@ -10,6 +10,7 @@
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/hud/GestisciPunto.hpp"
 #include "play/level/Gestore.hpp"
+#include "play/pickups/ComportamentoCollez.hpp"
 #include "play/player/GestoreDanno.hpp"
 #include "play/player/InputManager.hpp"
 #include "play/weapons/AutoDistruzSparo.hpp"
@@ -73,6 +74,9 @@ void UtilitaOggetti::reimpostaPerLayer(GameObject& go) {
         case layerSparoNemico:
             if (auto* a = go.getComponent<AutoDistruzSparo>()) a->reimpostaTempo();
             if (auto* s = go.getComponent<GestoreDannoSparo>()) s->reimposta();
+            break;
+        case layerCollezionabili:
+            if (auto* c = go.getComponent<ComportamentoCollez>()) c->Reset();
             break;
         default:
             break;

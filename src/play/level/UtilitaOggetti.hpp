@@ -40,6 +40,7 @@ public:
     static constexpr int layerNemico = 9;
     static constexpr int layerSparoPlayer = 12;
     static constexpr int layerSparoNemico = 14;
+    static constexpr int layerCollezionabili = 19;
 
 private:
     static void reimpostaPerLayer(GameObject& go);
