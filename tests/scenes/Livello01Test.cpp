@@ -177,6 +177,29 @@ TEST_F(Livello01Test, EveryTemplateTheSceneAndTemplatesNameExists) {
     }
 }
 
+// A state that ends where it stays is only resumed by a later play without a forced restart: the
+// ship's second respawn fade then never raised its event again. Every one-shot state of the
+// level's animations leads back to its idle state when it ends.
+TEST_F(Livello01Test, OneShotAnimationStatesGoBackToIdleWhenTheyEnd) {
+    for (const char* nome :
+         {"Astronave", "CameraLivello", "Countdown", "MappaFx", "ScrittaLivello", "Tabellone", "TuSeiQui"}) {
+        SCOPED_TRACE(nome);
+        const nlohmann::json c = leggi(risorse() / "Animation" / (std::string(nome) + ".json"));
+        for (const auto& livello : c["layers"]) {
+            const std::string riposo = livello["defaultState"];
+            for (const auto& stato : livello["states"]) {
+                if (!stato.contains("clip") || stato.value("loop", false)) continue;
+                SCOPED_TRACE(stato["name"].get<std::string>());
+                ASSERT_TRUE(stato.contains("transitions"));
+                bool torna = false;
+                for (const auto& t : stato["transitions"])
+                    torna |= t.value("to", "") == riposo && t.contains("exitTime");
+                EXPECT_TRUE(torna);
+            }
+        }
+    }
+}
+
 // What the level's code asks of the HUD canvas, by name under "CanvasScreen".
 TEST_F(Livello01Test, HudCanvasHoldsEveryNameTheLevelLooksUp) {
     GameObject* hud = Resources::load<GameObject>("Prefabbricati/UI/CanvasScreenPrefab");
