@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/pickups/GestoreDannoCollez.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
 
 namespace zv {
@@ -9,6 +10,10 @@ namespace zv {
 namespace {
 void rimuoviSparo(GameObject& go) {
     if (auto* sparo = go.getComponent<GestoreDannoSparo>()) sparo->Die();
+}
+
+void rimuoviCollezionabile(GameObject& go) {
+    if (auto* c = go.getComponent<GestoreDannoCollez>()) c->Die();
 }
 
 void rimuoviNemicoInSilenzio(GameObject& go) {
@@ -37,7 +42,10 @@ void DistruggiSeVarcaConfini::update() {
 }
 
 void DistruggiSeVarcaConfini::rimuoviUscitoDiLato() {
-    if (gameObject().layer() == 14) rimuoviSparo(gameObject());
+    if (gameObject().layer() == 14)
+        rimuoviSparo(gameObject());
+    else if (gameObject().layer() == 19)
+        rimuoviCollezionabile(gameObject());
 }
 
 void DistruggiSeVarcaConfini::rimuoviPerStrato() {
@@ -51,6 +59,9 @@ void DistruggiSeVarcaConfini::rimuoviPerStrato() {
         case 23:
         case 25:
             rimuoviSparo(gameObject());
+            break;
+        case 19:
+            rimuoviCollezionabile(gameObject());
             break;
         default:
             break;

@@ -2,9 +2,11 @@
 // tests its object's sprite against the camera's screen (top edge lowered by `margineAlto`):
 // - level with the screen (neither wholly above nor below): `inVista`, nothing removed, even when
 //   it has left at a side;
-// - otherwise, when it has left at a side it is switched for: an enemy shot (layer 14) is removed;
+// - otherwise, when it has left at a side it is switched for: an enemy shot (layer 14) or a
+//   collectible (19) is removed;
 // - otherwise, when it has left at the top or bottom it is switched for: removed by its layer
-//   (enemies 9 and 22 die silently, shots 12, 14, 23 and 25 go back to the pool); other layers stay.
+//   (enemies 9 and 22 die silently, shots 12, 14, 23 and 25 and collectibles 19 go back to the
+//   pool); other layers stay.
 #pragma once
 #include "platform/core/Component.hpp"
 #include "state/screen/ControlloConfiniSchermo.hpp"

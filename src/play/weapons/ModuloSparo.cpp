@@ -10,6 +10,8 @@
 #include "play/enemies/MoveForward.hpp"
 #include "play/enemies/ScalaTempoLivello.hpp"
 #include "play/level/Gestore.hpp"
+#include "play/pickups/GestoreComboESpeciali.hpp"
+#include "play/player/GestioneBarraEnergia.hpp"
 #include "play/player/SparoAttivo.hpp"
 #include "play/weapons/DotazioneCannone.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
@@ -35,6 +37,7 @@ void ModuloSparo::avvio() {
     sorgente_ = sorgenteSuoni();
     gestore_ = gestoreDelLivello();
     canvasWorld_ = GameObject::find("CanvasWorld");
+    combo_ = GestoreComboESpeciali::diScena();
     offsetSparo = {0, altezzaBocca, 0};
     if (alternaSprite)
         if (GameObject* m = modelloSparo.get())
@@ -102,6 +105,7 @@ void ModuloSparo::spara() {
     if (!sparo) return;
     if (agganciaSparo) aggancia(*sparo);
     ++colpiSparati;
+    restituisciEnergia();
     if (velocitaSparo != 0)
         if (auto* mover = sparo->getComponent<MoveForward>()) mover->velocitaMin = mover->velocitaMax = velocitaSparo;
     if (alternaSprite) alterna(*sparo);
@@ -115,6 +119,14 @@ void ModuloSparo::aggancia(GameObject& sparo) {
         if (!canvasWorld_) canvasWorld_ = GameObject::find("CanvasWorld");
         if (GameObject* cw = canvasWorld_.get()) sparo.transform().setParent(&cw->transform(), true);
     }
+}
+
+void ModuloSparo::restituisciEnergia() {
+    const GestoreComboESpeciali* combo = combo_.get();
+    if (colpiMassimi <= 0 || !combo || combo->energiaRestituita <= 0) return;
+    if (!barraEnergia_) barraEnergia_ = GestioneBarraEnergia::diScena();
+    if (GestioneBarraEnergia* barra = barraEnergia_.get())
+        barra->modificaEnergia(false, static_cast<float>(combo->energiaRestituita) / static_cast<float>(colpiMassimi));
 }
 
 void ModuloSparo::alterna(GameObject& sparo) {

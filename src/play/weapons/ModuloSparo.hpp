@@ -5,7 +5,8 @@
 //
 // Start-up (at start, or at the first enabling, so a ship part switched on for the first time starts
 // at once): optionally 1 s late (then without a shot limit), optionally one interval late. With a shot
-// limit it fires `colpiMassimi` shots and then switches itself off until something enables it again.
+// limit it fires `colpiMassimi` shots and then switches itself off until something enables it again;
+// over those shots the player gets the combo manager's `energiaRestituita` back through the energy bar.
 #pragma once
 #include <memory>
 #include <vector>
@@ -20,6 +21,8 @@ namespace zv {
 class AudioClip;
 class AudioSource;
 class Gestore;
+class GestioneBarraEnergia;
+class GestoreComboESpeciali;
 
 class ModuloSparo : public PoolableComponent {
 public:
@@ -65,12 +68,15 @@ private:
     void spara();
     void aggancia(GameObject& sparo);
     void alterna(GameObject& sparo);
+    void restituisciEnergia();
 
     bool avviato_ = false;
     bool inAttesa_ = false;  // the 1 s late start-up is pending
     Ref<Gestore> gestore_;
     Ref<AudioSource> sorgente_;
     Ref<GameObject> canvasWorld_;
+    Ref<GestoreComboESpeciali> combo_;
+    Ref<GestioneBarraEnergia> barraEnergia_;  // looked up at the first shot that gives energy back
 };
 
 }  // namespace zv

@@ -12,6 +12,7 @@
 #include "play/level/AggiungiScia.hpp"
 #include "play/level/DistruggiSeVarcaConfini_Easy.hpp"
 #include "play/level/Distruggiti.hpp"
+#include "play/pickups/GestoreDannoCollez.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
 
 namespace zv::test {
@@ -33,6 +34,8 @@ protected:
         go->addComponent<SpriteRenderer>()->sprite = sprite;
         if (strato == 9 || strato == 22)
             go->addComponent<GestoreDannoNemici>();
+        else if (strato == 19)
+            go->addComponent<GestoreDannoCollez>();
         else
             go->addComponent<GestoreDannoSparo>();
         return go;
@@ -59,6 +62,8 @@ TEST_F(RimozioneTest, RemovesByTheSideItLeftAndByItsLayer) {
         {"missile above", 23, {0, 6, 0}, true, false, false, false, true, false},
         {"ball above", 25, {0, 6, 0}, true, false, false, false, true, false},
         {"enemy shot below", 14, {0, -6, 0}, false, true, false, false, true, false},
+        {"collectible below", 19, {0, -6, 0}, false, true, false, false, true, false},
+        {"collectible out right and above", 19, {4, 6, 0}, false, false, false, true, true, false},
         {"kept shot above", 16, {0, 6, 0}, true, false, false, false, false, false},
         {"other layer above", 0, {0, 6, 0}, true, false, false, false, false, false},
         {"enemy shot out left and below", 14, {-4, -6, 0}, false, false, true, false, true, false},

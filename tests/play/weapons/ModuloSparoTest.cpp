@@ -9,6 +9,9 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "play/ScenaDiGioco.hpp"
 #include "play/enemies/MoveForward.hpp"
+#include "play/pickups/GestoreComboESpeciali.hpp"
+#include "play/player/GestioneBarraEnergia.hpp"
+#include "play/player/GestoreDanno.hpp"
 #include "play/player/SparoAttivo.hpp"
 #include "play/weapons/SparoGiocatoreSupplementari.hpp"
 #include "state/pool/ObjectPool.hpp"
@@ -136,6 +139,27 @@ TEST_F(ModuloSparoTest, AShotLimitSwitchesTheGunOffTheFrameAfterTheLastShot) {
     EXPECT_FALSE(m->enabled());
     EXPECT_EQ(m->colpiSparati, 0);
     EXPECT_EQ(sparati(), 4u);
+}
+
+TEST_F(ModuloSparoTest, OverALimitedSeriesTheShotsGiveTheComboEnergyBack) {
+    h->scene().suspendCallbacks();  // the bar, the ship's damage handler and the combo manager only hold values
+    auto* barra = h->create("BarraEnergia")->addComponent<GestioneBarraEnergia>();
+    auto* danno = h->create("PlayerShip")->addComponent<GestoreDanno>();
+    gameController->addComponent<GestoreComboESpeciali>()->energiaRestituita = 2;
+    h->scene().resumeCallbacks();
+    barra->capacita = 10;
+    danno->energia = 3;
+    ModuloSparo* m = cannone(true);
+    m->colpiMassimi = 4;
+    m->intervallo = 0.05f;
+    for (int frame = 0; frame < 100 && m->enabled(); ++frame) {
+        const int prima = m->colpiSparati;
+        frames(1);
+        if (m->colpiSparati == prima + 1) {
+            EXPECT_NEAR(danno->energia, 3 + 0.5f * static_cast<float>(m->colpiSparati), 1e-4f);
+        }
+    }
+    EXPECT_NEAR(danno->energia, 5, 1e-4f);
 }
 
 TEST_F(ModuloSparoTest, ALateStartWaitsOneSecondAndDropsTheLimit) {
