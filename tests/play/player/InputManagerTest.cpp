@@ -8,6 +8,7 @@
 
 #include "platform/ui/Button.hpp"
 #include "play/ScenaDiGioco.hpp"
+#include "play/level/CameraMovement.hpp"
 #include "play/player/DatiModelloAstronave.hpp"
 #include "play/player/SparoAttivo.hpp"
 
@@ -182,6 +183,19 @@ TEST_F(InputManagerTest, NothingButTheLookupRunsWhileTheShipLiesOnThePickUpLayer
     h->frames(10);
     EXPECT_FALSE(im->trascinando);
     EXPECT_FLOAT_EQ(posPollice().x, 0);
+}
+
+TEST_F(InputManagerTest, TheThumbClimbsWithTheCameraUnlessTheShipIsAPickUp) {
+    h->scene().suspendCallbacks();  // the scroll's speed is read; the camera itself stays put
+    camera->gameObject().addComponent<CameraMovement>()->velocita = 1.5f;
+    h->scene().resumeCallbacks();
+    h->seconds(1);
+    EXPECT_NEAR(posPollice().y, -3 + 1.5f, 0.03f);
+    EXPECT_FLOAT_EQ(im->velocitaCamera, 1.5f);
+    nave->setLayer(20);
+    const float y = posPollice().y;
+    h->seconds(1);
+    EXPECT_FLOAT_EQ(posPollice().y, y);
 }
 
 TEST_F(InputManagerTest, EscapePressesTheMenuButtonOnlyWhileItIsLive) {
