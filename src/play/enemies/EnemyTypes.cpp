@@ -6,6 +6,11 @@
 #include "play/enemies/GuardaCentro.hpp"
 #include "play/enemies/MoveForward.hpp"
 #include "play/enemies/MoveForward1.hpp"
+#include "play/enemies/BossInit.hpp"
+#include "play/enemies/EseguiAnimSettaggi.hpp"
+#include "play/enemies/GuardaPlayer.hpp"
+#include "play/enemies/SeguiPath.hpp"
+#include "play/enemies/SparoNemico.hpp"
 
 namespace zv {
 
@@ -57,12 +62,55 @@ void registraDannoNemici(TypeRegistry& r) {
         .method("vittoriaRitardata", &GestoreDannoNemici::vittoriaRitardata);
 }
 
+// Enemy aiming, guns, paths and timed animations.
+void registraMiraENemici(TypeRegistry& r) {
+    if (r.find<GuardaPlayer>()) return;
+    r.add<GuardaPlayer>("GuardaPlayer")
+        .field("bersaglio", &GuardaPlayer::bersaglio)
+        .field("velocitaRotazione", &GuardaPlayer::velocitaRotazione)
+        .field("fermo", &GuardaPlayer::fermo)
+        .field("mantieniRotazione", &GuardaPlayer::mantieniRotazione)
+        .field("segnaBersagli", &GuardaPlayer::segnaBersagli)
+        .field("angoloMin", &GuardaPlayer::angoloMin)
+        .field("angoloMax", &GuardaPlayer::angoloMax)
+        .method("Reset", &GuardaPlayer::Reset)
+        .method("togliSegno", &GuardaPlayer::togliSegno);
+    r.add<SparoNemico>("SparoNemico")
+        .field("modelloSparo", &SparoNemico::modelloSparo)
+        .field("offsetSparo", &SparoNemico::offsetSparo)
+        .field("intervallo", &SparoNemico::intervallo)
+        .field("cono", &SparoNemico::cono)
+        .field("sempreInCono", &SparoNemico::sempreInCono)
+        .field("periodoAlternanza", &SparoNemico::periodoAlternanza)
+        .field("silenzio", &SparoNemico::silenzio)
+        .field("tempoSparo", &SparoNemico::tempoSparo)
+        .method("alternaFuoco", &SparoNemico::alternaFuoco);
+    r.add<SeguiPath>("SeguiPath")
+        .field("oggettoDaMuovere", &SeguiPath::oggettoDaMuovere)
+        .field("nomePercorso", &SeguiPath::nomePercorso)
+        .field("velocita", &SeguiPath::velocita)
+        .field("attivo", &SeguiPath::attivo)
+        .field("punti", &SeguiPath::punti)
+        .field("progresso", &SeguiPath::progresso)
+        .method("Reset", &SeguiPath::Reset);
+    r.add<BossInit>("BossInit").field("torrette", &BossInit::torrette);
+    r.add<EseguiAnimSettaggi>("EseguiAnimSettaggi")
+        .field("nomeStato", &EseguiAnimSettaggi::nomeStato)
+        .field("ritardo", &EseguiAnimSettaggi::ritardo)
+        .field("ripeti", &EseguiAnimSettaggi::ripeti)
+        .field("ritardoRipetizione", &EseguiAnimSettaggi::ritardoRipetizione)
+        .field("animatore", &EseguiAnimSettaggi::animatore)
+        .field("armato", &EseguiAnimSettaggi::armato)
+        .method("eseguiAnimazione", &EseguiAnimSettaggi::eseguiAnimazione);
+}
+
 }  // namespace
 
 // Safe to call twice: returns early once its first type is known (`if (r.find<T>()) return;`).
 void registerEnemyTypes() {
     auto& r = TypeRegistry::instance();
     registraDannoNemici(r);
+    registraMiraENemici(r);
     if (r.find<MoveForward>()) return;
     r.add<MoveForward>("MoveForward")
         .field("fermaConCamera", &MoveForward::fermaConCamera)

@@ -265,7 +265,7 @@ GameObject* GeneratoreElementi::istanziaElemento(std::string_view nome, Vec3 pos
     cadutaElemento(*istanza, cadente);
     if (!animazione.empty())
         if (auto* anim = istanza->getComponent<ApplicaAnimazione>()) anim->Riproduci(animazione, false, false);
-    if (auto* percorso = istanza->getComponent<SeguiPath>()) percorso->Reset();
+    if (auto* segui = istanza->getComponent<SeguiPath>()) segui->Reset();
     if (nome == "Energia") energiaElemento(*istanza);
     moltiplicatoreElemento(*istanza, nome);
     return istanza;
