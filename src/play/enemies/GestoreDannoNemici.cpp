@@ -21,6 +21,7 @@
 #include "play/level/GeneratoreElementi.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/level/UtilitaOggetti.hpp"
+#include "play/pickups/GestoreComboESpeciali.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
@@ -61,6 +62,7 @@ float canale8(float c) {
 
 void GestoreDannoNemici::start() {
     gestore_ = Gestore::diScena();
+    if (GameObject* gc = GameObject::find("GameController")) combo_ = gc->getComponent<GestoreComboESpeciali>();
     // A template may carry its own already (for its `senzaPopup`); one is enough.
     punti_ = getComponent<MostraPuntoIngame>();
     if (!punti_) punti_ = gameObject().addComponent<MostraPuntoIngame>();
@@ -206,7 +208,11 @@ void GestoreDannoNemici::soglie() {
 void GestoreDannoNemici::update() {
     passoFlash();
     if (GameObject* s = segno.get()) s->transform().setPosition(transform().position());
-    if (vita <= 0 && !senzaMorteAutomatica && !morto_) muori();
+    if (vita <= 0 && !senzaMorteAutomatica && !morto_) {
+        if (gameObject().layer() == kLayerNemico)
+            if (GestoreComboESpeciali* c = combo_.get()) c->registraRaccolta(&gameObject());
+        muori();
+    }
     if (vita <= 0 && senzaMorteAutomatica && vibraAVitaZero && !vibrazioneFatta) {
         vibrazioneFatta = true;
         vibraCamera();
@@ -294,6 +300,9 @@ void GestoreDannoNemici::esplosione() {
     const Vec3 qui = transform().position();
     GeneratoreElementi::istanziaParticellare(effettoEsplosione, qui, Random::range(0.4f, 1.0f));
     if (punti_) punti_->mostraPunti(&gameObject(), puntiMorte, "", 0);
+    if (dropMax >= 1 && !senzaDrop && gestore_)
+        GeneratoreElementi::spargiCollezionabili(&gameObject(), dropMin, dropMax, gestore_->listaCollezionabili, "Pop",
+                                                 static_cast<float>(percentualeStessoTipo));
 }
 
 void GestoreDannoNemici::vittoriaRitardata() {

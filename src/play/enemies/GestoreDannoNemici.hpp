@@ -1,7 +1,7 @@
 // The life of an enemy (layers 9 and 22, boss and boss parts included): which contacts hit, the
-// damage, the 0.2 s white flash, points per hit and at death, the death itself (explosion, death
-// popup, achievement, linked kills, camera effects, removal through UtilitaOggetti) and, for the
-// level-ending enemy, the start of the level end.
+// damage, the 0.2 s white flash, points per hit and at death, the death itself (combo report for
+// layer 9, explosion, death popup, scattered drops, achievement, linked kills, camera effects,
+// removal through UtilitaOggetti) and, for the level-ending enemy, the start of the level end.
 //
 // Hits come from particle collisions, trigger contacts (solid collisions instead with
 // `colpitoDaCollisioni`, or from a "Pallina"), permanent contacts every 0.2 s, and `inoltraColpo`
@@ -31,6 +31,7 @@ class Collider2D;
 class Collision2D;
 class GameObject;
 class Gestore;
+class GestoreComboESpeciali;
 class Light2D;
 class Material;
 class MostraPuntoIngame;
@@ -182,6 +183,7 @@ private:
     void esplosione();
 
     Ref<Gestore> gestore_;
+    Ref<GestoreComboESpeciali> combo_;
     Ref<GameObject> camera_;
     Ref<Light2D> luce_;
     Ref<MostraPuntoIngame> punti_;

@@ -5,6 +5,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ui/Image.hpp"
+#include "play/level/CameraMovement.hpp"
 #include "play/level/GeneratoreElementi.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/player/BandeBarra.hpp"
@@ -89,7 +90,16 @@ void GestioneBarraEnergia::update() {
     if (!barra) return;
     riempimentoAttuale = barra->fillAmount();
     bandeBarra::lampeggia(*barra, timerLampeggio, coloreBasso);
-    controllaCaduta();
+    if (controllaCaduta()) lanciaEnergia();
+}
+
+void GestioneBarraEnergia::lanciaEnergia() {
+    GameObject* cam = camera_.get();
+    auto* movimento = cam ? cam->getComponent<CameraMovement>() : nullptr;
+    if (movimento && movimento->InArresto())
+        GeneratoreElementi::lanciaNelloSchermo("Energia");
+    else
+        GeneratoreElementi::lanciaDallAlto("Energia");
 }
 
 bool GestioneBarraEnergia::controllaCaduta() {

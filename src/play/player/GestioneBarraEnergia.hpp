@@ -5,9 +5,10 @@
 // (it is not recomputed from the energy: an easy-difficulty energy above `capacita` shows as a full
 // bar until the first loss). The bar is green, yellow or blinking red by its fill (BandeBarra).
 //
-// While the player is low it also draws for energy pick-ups: every `intervalloControllo` seconds of
+// While the player is low it also drops energy pick-ups: every `intervalloControllo` seconds of
 // game time, counted from the bar's start (not from the program's), a draw in the middle or low
-// band may ask for one "Energia" (never once the level is won).
+// band may throw one "Energia" into the level, above the screen or, while the camera stops,
+// inside it (never once the level is won).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -51,8 +52,7 @@ public:
     // Full bar in the high colour (each death, power-ups, a change taken by the shield).
     void Reset();
 
-    // The drop check due now, if any: true when its draw asks for an energy pick-up. The pick-up
-    // itself is thrown by the element generator's drop helpers, which this build does not have yet.
+    // The drop check due now, if any: true when its draw asks for an energy pick-up.
     bool controllaCaduta();
 
     // The bar of the scene's "BarraEnergia"; null, logged, when there is none.
@@ -60,10 +60,12 @@ public:
 
 private:
     bool scudoAttivo() const;
+    void lanciaEnergia();
     GestoreDanno* gestoreDanno();
 
     OggettoDiScena nave_{"GestioneBarraEnergia", "PlayerShip"};
     OggettoDiScena gameController_{"GestioneBarraEnergia", "GameController"};
+    OggettoDiScena camera_{"GestioneBarraEnergia", "Main Camera"};
     std::shared_ptr<GestoreSalvataggi> salvataggi_;
 };
 

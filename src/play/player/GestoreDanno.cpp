@@ -18,11 +18,13 @@
 #include "platform/services/Services.hpp"
 #include "platform/ui/Text.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/enemies/SeguiPath.hpp"
 #include "play/hud/UsaTabellone.hpp"
 #include "play/level/CameraMovement.hpp"
 #include "play/level/GeneratoreElementi.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/level/UtilitaOggetti.hpp"
+#include "play/pickups/GestoreDannoCollez.hpp"
 #include "play/player/DatiModelloAstronave.hpp"
 #include "play/player/GestioneBarraEnergia.hpp"
 #include "play/player/InputManager.hpp"
@@ -227,6 +229,7 @@ void GestoreDanno::morte() {
         g->ripristinaNave();
         g->fermaMissili();
     }
+    distruggiCollezionabili(true);
     UtilitaOggetti::DistruggiPerTag("Countdwnpotenziam", "");
     spegniSparo();
     if (InputManager* in = input()) {
@@ -368,16 +371,36 @@ void GestoreDanno::tornaAlMenu() {
 void GestoreDanno::abbassaOggettiConTag(std::string_view tag, float distanza) {
     for (GameObject* go : GameObject::findGameObjectsWithTag(tag)) {
         if (!go) continue;
+        // A path follower would pull the object back to its path: moved with it switched off.
+        auto* percorso = go->getComponent<SeguiPath>();
+        if (percorso) percorso->setEnabled(false);
         Vec3 p = go->transform().position();
         p.y -= distanza;
         go->transform().setPosition(p);
+        if (!percorso) continue;
+        percorso->setEnabled(true);
+        percorso->Reset();
+    }
+}
+
+void GestoreDanno::distruggiCollezionabili(bool soloAttratti) {
+    for (GameObject* go : GameObject::findGameObjectsWithTag("Collezionabile")) {
+        auto* c = go ? go->getComponent<GestoreDannoCollez>() : nullptr;
+        if (!c) {
+            if (go)
+                Log::error("GestoreDanno: \"" + go->name() +
+                           "\" is tagged Collezionabile but has no GestoreDannoCollez");
+            continue;
+        }
+        if (!soloAttratti || c->inAttrazione) c->Die();
     }
 }
 
 // ---- won level ----
 
 void GestoreDanno::aggiornaCollezionabili() {
-    // Collectibles are drawn in by their own handler, which this build does not have yet.
+    for (GameObject* go : GameObject::findGameObjectsWithTag("Collezionabile"))
+        if (auto* c = go ? go->getComponent<GestoreDannoCollez>() : nullptr) c->Raccogli();
 }
 
 void GestoreDanno::avviaVerificaPeriodica() {
@@ -385,6 +408,16 @@ void GestoreDanno::avviaVerificaPeriodica() {
 }
 
 void GestoreDanno::verificaFineLivello() {
+    for (GameObject* go : GameObject::findGameObjectsWithTag("Energia"))
+        if (auto* c = go ? go->getComponent<GestoreDannoCollez>() : nullptr) c->Die();
+    for (GameObject* go : GameObject::findGameObjectsWithTag("Collezionabile")) {
+        auto* c = go ? go->getComponent<GestoreDannoCollez>() : nullptr;
+        if (!c || !(c->frutto || c->gemma)) continue;
+        // Big fruits do not fly to the ship: they are taken here; the others are on their way.
+        if (text::contains(go->name(), "Big")) c->Die();
+        return;
+    }
+    // The bonus for homing missiles left comes with the missiles; without them the count is 0.
     if (!GameObject::findGameObjectsWithTag("Punto").empty()) return;
     cancelInvoke("verificaFineLivello");
     messaggioFineLivello();

@@ -91,6 +91,8 @@ private:
     void avviaEnergia();
     void mostraNave(bool visibile);
     void spegniSparo();
+    // Every collectible taken at once (only those flying to the ship, with `soloAttratti`).
+    void distruggiCollezionabili(bool soloAttratti);
     bool modalitaInfinita();
     Vec3 sottoLaCamera(float z);
 

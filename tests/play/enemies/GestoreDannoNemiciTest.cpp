@@ -198,6 +198,23 @@ TEST_F(DannoNemici, KilledWithoutRewardStillExplodesAndPaysItsDeathPoints) {
     EXPECT_EQ(score->punteggio, 100);
 }
 
+TEST_F(DannoNemici, DropsScatterAtTheDeathUnlessKilledWithoutReward) {
+    gestore->listaCollezionabili = {"Fragola"};
+    auto contaCollezionabili = [this] { return h.scene().findAllWithTag("Collezionabile").size(); };
+    GestoreDannoNemici* n = nemico(1);
+    n->dropMin = 3;
+    n->dropMax = 4;
+    n->inoltraColpo(*sparo(1));
+    h.frames(1);
+    EXPECT_EQ(contaCollezionabili(), 3u);
+    GestoreDannoNemici* m = nemico(1);
+    m->dropMin = 3;
+    m->dropMax = 4;
+    m->uccidiSenzaPremio();
+    h.frames(1);
+    EXPECT_EQ(contaCollezionabili(), 3u);
+}
+
 TEST_F(DannoNemici, LeavingTheScreenDiesWithoutPointsButLinkedEnemiesStillDie) {
     GestoreDannoNemici* n = nemico(5);
     GestoreDannoNemici* gregario = nemico(5, {2, 1, 0});

@@ -120,6 +120,30 @@ TEST_F(Barre, DropChecksRunFromTheBarsStartNotFromTheProgramsStart) {
     EXPECT_GT(nuova->prossimoControllo, Time::time() + 1.5f);
 }
 
+TEST_F(Barre, ALowBarDropsEnergyUnlessOneIsEnabledOrTheLevelIsWon) {
+    struct Caso {
+        const char* nome;
+        bool energiaInScena, vinto;
+        std::size_t attese;
+    };
+    const Caso casi[] = {
+        {"low, nothing in the way", false, false, 1},
+        {"an energy pick-up is enabled in the scene", true, false, 0},
+        {"the level is won", false, true, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (GameObject* e : h.scene().findAllWithTag("Energia")) ObjectPoolSystem::Despawn(e);
+        CaricamentoLivello::energiaInScena = c.energiaInScena;
+        gestore->livelloVinto = c.vinto;
+        barra->probabilitaBassa = 100;
+        riempimento->setFillAmount(0.1f);
+        barra->prossimoControllo = 0;
+        h.frames(1);
+        EXPECT_EQ(h.scene().findAllWithTag("Energia").size(), c.attese);
+    }
+}
+
 TEST_F(Barre, TheWholeEnergyBarBlinksOnRequestEvenWhilePaused) {
     auto* intermittenza = h.scene().find("CanvasScreen")->addComponent<IntermittenzaBarreVita>();
     h.frames(1);

@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/level/UtilitaOggetti.hpp"
+#include "play/pickups/GestoreDannoCollez.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 
@@ -221,6 +222,43 @@ TEST_F(DannoNave, AWonLevelClosesOnceNoPopupIsLeftThenHandsOverToTheResults) {
     EXPECT_FALSE(danno->isInvoking("verificaFineLivello"));
     h.frames(125);
     EXPECT_EQ(SceneManager::activeSceneName(), "Risultati");
+}
+
+TEST_F(DannoNave, TheLevelEndCheckWaitsForFruitsTakesBigOnesAndEnergyAtOnce) {
+    avvia();
+    auto spawn = [](const char* nome) {
+        GameObject* t = Resources::load<GameObject>(std::string("Prefabbricati/Collezionabili/Livello1/") + nome);
+        return t ? ObjectPoolSystem::Spawn(t, {0, 12, 0}, Quat{}) : nullptr;
+    };
+    GameObject* energia = spawn("Energia");
+    GameObject* frutto = spawn("Fragola");
+    ASSERT_NE(energia, nullptr);
+    ASSERT_NE(frutto, nullptr);
+    h.frames(1);
+    danno->verificaFineLivello();
+    EXPECT_FALSE(energia->activeInHierarchy());  // energy is taken at once
+    EXPECT_TRUE(frutto->activeInHierarchy());    // a fruit on its way: the round stops
+    EXPECT_FALSE(gameOver->activeSelf());
+    frutto->setName("FragolaBig(Clone)");
+    danno->verificaFineLivello();
+    EXPECT_FALSE(frutto->activeInHierarchy());  // big fruits do not fly: taken here
+    EXPECT_FALSE(gameOver->activeSelf());       // still this round
+    danno->verificaFineLivello();
+    EXPECT_TRUE(gameOver->activeSelf());
+}
+
+TEST_F(DannoNave, ADeathTakesTheCollectiblesFlyingToTheShip) {
+    avvia();
+    GameObject* t = Resources::load<GameObject>("Prefabbricati/Collezionabili/Livello1/Fragola");
+    ASSERT_NE(t, nullptr);
+    GameObject* inVolo = ObjectPoolSystem::Spawn(t, {0, 12, 0}, Quat{});
+    GameObject* fermo = ObjectPoolSystem::Spawn(t, {1, 12, 0}, Quat{});
+    h.frames(1);
+    inVolo->getComponent<GestoreDannoCollez>()->inAttrazione = true;
+    danno->energia = 0;
+    h.frames(1);
+    EXPECT_FALSE(inVolo->activeInHierarchy());
+    EXPECT_TRUE(fermo->activeInHierarchy());
 }
 
 struct CasoEnergia {
