@@ -9,6 +9,7 @@
 #include "platform/render/Material.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/services/Services.hpp"
+#include "play/enemies/GuardaPlayer.hpp"
 #include "play/enemies/MoveForward.hpp"
 #include "play/hud/MostraPuntoIngame.hpp"
 #include "play/level/Gestore.hpp"
@@ -31,6 +32,7 @@ void GestoreDannoCollez::start() {
     if (!popup) popup = gameObject().addComponent<MostraPuntoIngame>();
     barraEnergia = GameObject::find("BarraEnergia");
     combo = GestoreComboESpeciali::diScena();
+    mira = getComponent<GuardaPlayer>();
     movimento = getComponent<MoveForward>();
     animatore = getComponent<Animator>();
     if (auto* sr = getComponent<SpriteRenderer>()) materialeIniziale = sr->material;
@@ -63,6 +65,7 @@ void GestoreDannoCollez::Ripristina() {
     if (inAttrazione) {
         raccoltaSuContatto = false;
         inAttrazione = false;
+        if (GuardaPlayer* g = mira.get()) g->setEnabled(false);
         if (auto* sr = getComponent<SpriteRenderer>()) sr->material = materialeIniziale;
     }
     transform().setLocalScale({scalaIniziale.x, scalaIniziale.y, 1});
@@ -112,20 +115,24 @@ void GestoreDannoCollez::daiEnergia() {
         barra->modificaEnergia(false, static_cast<float>(energia));
 }
 
-bool GestoreDannoCollez::astronaveVisibile() const {
+GameObject* GestoreDannoCollez::astronave() const {
     const Gestore* g = gestore.get();
-    GameObject* nave = g ? g->astronave.get() : GameObject::find("PlayerShip");
-    const auto* sr = nave ? nave->getComponent<SpriteRenderer>() : nullptr;
-    return sr && sr->enabled();
+    return g ? g->astronave.get() : GameObject::find("PlayerShip");
 }
 
 void GestoreDannoCollez::avviaAttrazione() {
     if (preso_) return;
-    if (!astronaveVisibile()) {
+    GameObject* nave = astronave();
+    const auto* spriteNave = nave ? nave->getComponent<SpriteRenderer>() : nullptr;
+    if (!spriteNave || !spriteNave->enabled()) {
         Die();
         return;
     }
     if (Animator* a = animatore.get()) a->setEnabled(false);
+    if (GuardaPlayer* g = mira.get()) {
+        g->setEnabled(true);
+        g->impostaBersaglio(nave);
+    }
     if (auto* sr = getComponent<SpriteRenderer>(); sr && materialeBlu) sr->material = materialeBlu;
     if (MoveForward* m = movimento.get()) m->setEnabled(true);
     raccoltaSuContatto = true;

@@ -28,6 +28,7 @@ class GameObject;
 class Gestore;
 class GestoreComboESpeciali;
 class GestoreSalvataggi;
+class GuardaPlayer;
 class Material;
 class MostraPuntoIngame;
 class MoveForward;
@@ -60,6 +61,7 @@ public:
     Ref<MostraPuntoIngame> popup;
     Ref<GestoreComboESpeciali> combo;
     Ref<GameObject> barraEnergia;
+    Ref<GuardaPlayer> mira;
     Ref<MoveForward> movimento;
     Ref<Animator> animatore;
     std::shared_ptr<GestoreSalvataggi> salvataggi;
@@ -95,7 +97,7 @@ private:
     void riportaObiettivo();
     void contaNelRisultato();
     void togliBagliore();
-    bool astronaveVisibile() const;
+    GameObject* astronave() const;
 
     bool avviato_ = false;
     bool preso_ = false;
