@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -28,7 +29,8 @@ constexpr float kAltezzaNave = 0.22f;     // the ship's goal height, as a share 
 constexpr float kDistanzaSicura = 1.6f;   // enemies closer above the ship than this are dodged
 constexpr float kSopraProiettile = 2.5f;  // bullets closer above the ship than this are dodged
 constexpr float kRaggioMinaccia = 0.75f;  // a bullet or enemy this near in x is in the ship's way
-constexpr float kScarto = 1.1f;           // how far aside the ship steps from a threat
+constexpr float kPassoColonne = 0.2f;     // the columns the pilot weighs, world units apart
+constexpr float kPesoDistanza = 0.3f;     // weight of a unit away from the enemy it chases
 constexpr float kMargineUscita = 0.6f;    // vanishing this near the bottom edge is leaving, not dying
 constexpr float kRaggioRaccolta = 1.2f;   // a collectible vanishing this near the ship was taken
 
@@ -153,40 +155,56 @@ void Pilota::pilota(InputSystem& input) {
     input.movePointer(dito_);
 }
 
-// Where the ship should be: low in the view, under the lowest enemy not yet on top of it, and
-// aside from the nearest bullet or enemy in its way or in the way of that goal.
+// Where the ship should be: low in the view, in the column that weighs least. A column weighs
+// its distance from the lowest enemy not yet on top of the ship (the one to shoot at), plus the
+// danger in it (bullets coming down, enemies about to ram) and the worst danger on the way there.
 Vec2 Pilota::meta(Vec3 nave) const {
     const float basso = centroVista_.y - metaVista_.y, alto = centroVista_.y + metaVista_.y;
     const float sx = centroVista_.x - metaVista_.x + 0.4f, dx = centroVista_.x + metaVista_.x - 0.4f;
-    Vec2 obiettivo{centroVista_.x, basso + 2 * metaVista_.y * kAltezzaNave};
-    float piuBasso = alto;
+    float inseguito = centroVista_.x, piuBasso = alto;
     for (const auto& [k, v] : nemici_) {
         const Vec3& p = v.posizione;
         if (p.y > alto || p.y < basso || std::abs(p.x - centroVista_.x) > metaVista_.x) continue;
         if (p.y - nave.y >= kDistanzaSicura && p.y < piuBasso) {
             piuBasso = p.y;
-            obiettivo.x = p.x;
+            inseguito = p.x;
         }
     }
-    std::optional<Vec3> minaccia;
-    float distanza = kSopraProiettile;
-    auto pesa = [&](Vec3 p, float sopra) {
-        const float dy = p.y - nave.y;
-        const bool inMezzo = std::abs(p.x - nave.x) < kRaggioMinaccia || std::abs(p.x - obiettivo.x) < kRaggioMinaccia;
-        if (inMezzo && dy > -0.3f && dy < sopra && dy < distanza) {
-            minaccia = p;
-            distanza = dy;
+    float migliore = std::clamp(inseguito, sx, dx), pesoMigliore = std::numeric_limits<float>::max();
+    for (float x = sx; x <= dx + 1e-3f; x += kPassoColonne) {
+        const float peso =
+            std::abs(x - inseguito) * kPesoDistanza + pericolo(x, nave, kSopraProiettile) + tragitto(nave.x, x, nave);
+        if (peso < pesoMigliore - 1e-4f) {
+            pesoMigliore = peso;
+            migliore = x;
         }
-    };
-    for (const auto& [k, v] : nemici_) pesa(v.posizione, kDistanzaSicura);
-    for (GameObject* b : sguardo_.proiettili) pesa(b->transform().position(), kSopraProiettile);
-    if (minaccia) {
-        const float lato = nave.x >= minaccia->x ? 1.f : -1.f;
-        obiettivo.x = minaccia->x + lato * kScarto;
-        if (obiettivo.x < sx || obiettivo.x > dx) obiettivo.x = minaccia->x - lato * kScarto;
     }
-    obiettivo.x = std::clamp(obiettivo.x, sx, dx);
-    return obiettivo;
+    return {migliore, basso + 2 * metaVista_.y * kAltezzaNave};
+}
+
+// How dangerous the column x is for the ship: bullets above it within `sopra`, nearer ones
+// weighing more, and enemies close enough above to ram it.
+float Pilota::pericolo(float x, Vec3 nave, float sopra) const {
+    float peso = 0;
+    for (GameObject* b : sguardo_.proiettili) {
+        const Vec3 p = b->transform().position();
+        const float dy = p.y - nave.y, d = std::abs(p.x - x);
+        if (dy > -0.4f && dy < sopra && d < kRaggioMinaccia)
+            peso += (sopra - std::max(dy, 0.f) + 0.5f) * (kRaggioMinaccia - d) * 4;
+    }
+    for (const auto& [k, v] : nemici_) {
+        const float dy = v.posizione.y - nave.y, d = std::abs(v.posizione.x - x);
+        if (dy > -0.6f && dy < kDistanzaSicura && d < kRaggioMinaccia + 0.2f) peso += (kRaggioMinaccia + 0.2f - d) * 10;
+    }
+    return peso;
+}
+
+// The worst danger close above the ship on its way from column `da` to column `a`.
+float Pilota::tragitto(float da, float a, Vec3 nave) const {
+    float peggiore = 0;
+    const float passo = a > da ? kPassoColonne : -kPassoColonne;
+    for (float x = da; (a - x) * passo > 0; x += passo) peggiore = std::max(peggiore, pericolo(x, nave, 1.2f));
+    return peggiore;
 }
 
 // One walk over the active objects, one pass instead of one search per tag, that leaves out the

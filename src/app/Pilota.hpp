@@ -7,8 +7,8 @@
 // in a level scene (a name ending in "-Liv") it presses on the thumb marker (the object tagged
 // "Immortale") on the first frame and never lifts the finger. While holding it slides the finger,
 // at most kPassoDito world units a frame, so that the ship ("PlayerShip", else the marker) sits
-// under the lowest enemy in view and steps aside from enemy bullets and from enemies about to ram
-// it; when the marker is not under the finger (dragging still blocked, say) it slides back onto it.
+// under the lowest enemy in view, weighing each column of the view against the enemy bullets coming
+// down it and the enemies about to ram it; when the marker is not under the finger (dragging still blocked, say) it slides back onto it.
 //
 // The tally counts, from one frame to the next: enemies (tag "Nemici") that came into play, player
 // shots (tag "ProiettilePlayer") that came into play, enemies that vanished inside the view (not
@@ -77,6 +77,8 @@ private:
     void pilota(InputSystem& input);
     void tocca(InputSystem& input, GameObject& pulsante);
     Vec2 meta(Vec3 nave) const;
+    float pericolo(float x, Vec3 nave, float sopra) const;
+    float tragitto(float da, float a, Vec3 nave) const;
     void aggiorna(Elenco& elenco, const std::vector<GameObject*>& visti, long* comparsi, Uscita uscita);
     bool uccisoInVista(Vec3 p) const;
     bool raccoltoDallaNave(Vec3 p) const;
