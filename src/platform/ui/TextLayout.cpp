@@ -43,6 +43,33 @@ bool startsWith(const std::u32string& s, std::size_t at, std::u32string_view wha
     return s.compare(at, what.size(), what) == 0;
 }
 
+// The colour names rich text knows, lower case as they are written in the tag.
+struct NamedColor {
+    std::u32string_view name;
+    int r, g, b;
+};
+constexpr NamedColor kNamedColors[] = {
+    {U"aqua", 0, 255, 255},    {U"black", 0, 0, 0},           {U"blue", 0, 0, 255},       {U"brown", 165, 42, 42},
+    {U"cyan", 0, 255, 255},    {U"darkblue", 0, 0, 160},      {U"fuchsia", 255, 0, 255},  {U"green", 0, 128, 0},
+    {U"grey", 128, 128, 128},  {U"lightblue", 173, 216, 230}, {U"lime", 0, 255, 0},       {U"magenta", 255, 0, 255},
+    {U"maroon", 128, 0, 0},    {U"navy", 0, 0, 128},          {U"olive", 128, 128, 0},    {U"orange", 255, 165, 0},
+    {U"purple", 128, 0, 128},  {U"red", 255, 0, 0},           {U"silver", 192, 192, 192}, {U"teal", 0, 128, 128},
+    {U"white", 255, 255, 255}, {U"yellow", 255, 255, 0},
+};
+
+// Length of a named colour tag ("<color=red>") starting at `at`, 0 when there is none there.
+std::size_t namedColorTag(const std::u32string& s, std::size_t at, Color& out) {
+    constexpr std::u32string_view open = U"<color=";
+    for (const NamedColor& c : kNamedColors) {
+        const std::size_t close = at + open.size() + c.name.size();
+        if (close < s.size() && s[close] == U'>' && s.compare(at + open.size(), c.name.size(), c.name) == 0) {
+            out = Color::rgba8(c.r, c.g, c.b, 255);
+            return close + 1 - at;
+        }
+    }
+    return 0;
+}
+
 // Items for every code point, with the styles the tags give them.
 std::vector<Item> parse(const std::u32string& s, const TextSettings& st) {
     std::vector<Item> items;
@@ -74,6 +101,9 @@ std::vector<Item> parse(const std::u32string& s, const TextSettings& st) {
                         break;
                     }
                 }
+            } else if (startsWith(s, i, U"<color=")) {
+                Color c;
+                if ((len = namedColorTag(s, i, c)) > 0) colors.push_back(c);
             }
         }
         if (len == 0) {

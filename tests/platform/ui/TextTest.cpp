@@ -59,6 +59,44 @@ TEST_F(TextLayoutTest, TagsTakeNoRoomAndColourTheirText) {
     EXPECT_EQ(layoutText("<size=3>x", settings_, r).glyphs.size(), 9u);
 }
 
+TEST_F(TextLayoutTest, NamedColoursColourTheirTextLikeTheirHexForm) {
+    const Rect r{0, -100, 1000, 100};
+    struct Case {
+        const char* tag;
+        float red, green, blue;
+    } cases[] = {
+        {"white", 1, 1, 1},
+        {"red", 1, 0, 0},
+        {"yellow", 1, 1, 0},
+        {"orange", 1, 165 / 255.f, 0},
+        {"black", 0, 0, 0},
+        {"lightblue", 173 / 255.f, 216 / 255.f, 230 / 255.f},
+        {"darkblue", 0, 0, 160 / 255.f},
+    };
+    for (const Case& c : cases) {
+        TextLayout l = layoutText(std::string("<color=") + c.tag + ">9</color>x", settings_, r);
+        ASSERT_EQ(l.glyphs.size(), 2u) << c.tag;  // the tags take no glyphs
+        EXPECT_TRUE(l.glyphs[0].tagColor) << c.tag;
+        EXPECT_NEAR(l.glyphs[0].color.r, c.red, 1e-4f) << c.tag;
+        EXPECT_NEAR(l.glyphs[0].color.g, c.green, 1e-4f) << c.tag;
+        EXPECT_NEAR(l.glyphs[0].color.b, c.blue, 1e-4f) << c.tag;
+        EXPECT_NEAR(l.glyphs[0].color.a, 1, 1e-4f) << c.tag;
+        EXPECT_FALSE(l.glyphs[1].tagColor) << c.tag;
+    }
+    // A name the text does not know, a name run on into other letters or an unclosed tag is shown as written.
+    for (const char* text : {"<color=pink>9</color>", "<color=redd>9</color>", "<color=red"}) {
+        TextLayout l = layoutText(text, settings_, r);
+        EXPECT_GT(l.glyphs.size(), 2u) << text;
+        EXPECT_FALSE(l.glyphs[0].tagColor) << text;
+    }
+    // Named and hex tags nest: the inner one holds until it closes.
+    TextLayout nested = layoutText("<color=red>a<color=#00ff00>b</color>c</color>", settings_, r);
+    ASSERT_EQ(nested.glyphs.size(), 3u);
+    EXPECT_FLOAT_EQ(nested.glyphs[1].color.g, 1);
+    EXPECT_FLOAT_EQ(nested.glyphs[2].color.r, 1);
+    EXPECT_FLOAT_EQ(nested.glyphs[2].color.g, 0);
+}
+
 TEST_F(TextLayoutTest, LongTextWrapsAtSpacesAndTruncates) {
     settings_.fontSize = 20;
     const float lineH = settings_.font->lineHeight(20);
