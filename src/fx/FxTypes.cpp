@@ -27,11 +27,13 @@
 #include "fx/Sfuma_In_Out.hpp"
 #include "fx/SincroConCamera.hpp"
 #include "fx/Underline.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/core/TypeRegistry.hpp"
 
 namespace zv {
 
 void registerFxTypes() {
+    addProcessReset("EseguiSongInPunto.gestore", [] { EseguiSongInPunto::gestore = nullptr; });
     auto& r = TypeRegistry::instance();
     if (r.find<Buffer>()) return;
     r.add<Intermittenza>("Intermittenza")
