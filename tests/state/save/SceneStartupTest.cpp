@@ -22,13 +22,15 @@ class SceneStartupTest : public AmbienteSalvataggi {
 protected:
     void SetUp() override {
         AmbienteSalvataggi::SetUp();
-        Log::setEcho(false);
-        h.emplace(fixtures() / "save" / "scene", [] { registerStateTypes(); });
-        installServices(h->engine());
+        HarnessOptions o;
+        o.assets = fixtures() / "save" / "scene";
+        o.registerTypes = registerStateTypes;
+        o.install = installServices;
+        o.quiet = true;
+        h.emplace(o);
     }
     void TearDown() override {
         h.reset();
-        Log::setEcho(true);
         AmbienteSalvataggi::TearDown();
     }
 
