@@ -59,6 +59,7 @@ std::string annoCorrente() {
 void LancioLivelli::start() {
     Time::setTargetFrameRate(60);
     if (!trovaMenu()) return;
+    if (Text* v = testoDi(GameObject::find("Versione"))) v->text = "V. " + DeviceInfo::appVersion();
     trovaOggetti();
     if (mostraNews) controllaNews();
     memorizzaVersione();
@@ -89,7 +90,6 @@ bool LancioLivelli::trovaMenu() {
 }
 
 void LancioLivelli::trovaOggetti() {
-    if (Text* v = testoDi(GameObject::find("Versione"))) v->text = "V. " + DeviceInfo::appVersion();
     animatoreMenu = canvas->getComponent<Animator>();
     anno_ = figlio(canvas.get(), "Anno");
     tendinaLingua = figlio(canvas.get(), "Menu/Linguaggio/Dropdown");

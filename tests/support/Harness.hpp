@@ -34,14 +34,15 @@ std::filesystem::path fixtures();
 
 struct HarnessOptions {
     std::filesystem::path assets = repoAssets();  // holds Resources/, Scenes/, Maps/
-    std::function<void()> registerTypes;          // before the engine starts (register the module's types)
+    std::function<void()> registerTypes;          // before the engine starts: the module's types
     std::function<void(Engine&)> install;         // on the new engine: the systems the test needs
     bool quiet = false;                           // no stderr echo of the log while the harness lives
 };
 
 class Harness {
 public:
-    // `registerTypes` runs once per process before the engine starts (register the module's types).
+    // `registerTypes` runs before the engine starts (register the module's types; registering
+    // again is harmless).
     explicit Harness(std::filesystem::path assets = repoAssets(), const std::function<void()>& registerTypes = {});
     explicit Harness(const HarnessOptions& options);
     ~Harness();
