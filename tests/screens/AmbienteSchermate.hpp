@@ -33,6 +33,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/UiTypes.hpp"
+#include "play/PlayTypes.hpp"
 #include "screens/ScreensTypes.hpp"
 #include "state/AmbienteSalvataggi.hpp"
 #include "state/StateTypes.hpp"
@@ -54,6 +55,7 @@ inline void registraTipiSchermate() {
     registerParticleTypes();
     registerServicesTypes();
     registerScreensTypes();
+    registerPlayTypes();
 }
 
 // The question panel's parts, as every screen that asks shows it.
