@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/services/DeviceInfo.hpp"
 #include "platform/ui/Dropdown.hpp"
@@ -64,6 +66,42 @@ TEST_F(LancioLivelliTest, TheMenuRunsWithoutWarningsAndItsOpeningHandsOverToTheP
     EXPECT_EQ(a->layerWeight(3), 0);
     EXPECT_TRUE(a->currentState(2).isName("Pulsa"));
     for (const LogLine& l : h->log().lines()) EXPECT_EQ(l.level, LogLevel::Info) << l.text;
+}
+
+TEST_F(LancioLivelliTest, TheMenuPlaysItsMusicOnlyWhenSwitchedOnAndAtTheStoredVolume) {
+    struct Caso {
+        bool attivaMusiche;
+        float volumeMusiche;
+    };
+    for (Caso c : {Caso{false, 0.6f}, Caso{true, 0.6f}, Caso{true, 0.25f}}) {
+        SCOPED_TRACE(std::to_string(c.attivaMusiche) + " " + std::to_string(c.volumeMusiche));
+        Persistenti p;
+        p.PrimoAvvio = false;
+        p.attivaMusiche = c.attivaMusiche;
+        p.volumeMusiche = p.volumeMusicheSlider = c.volumeMusiche;
+        apriMenu(p);
+        h->seconds(1);
+        auto* sorgente = oggetto("OrigineAudioMusica")->getComponent<AudioSource>();
+        EXPECT_EQ(sorgente->enabled(), c.attivaMusiche);
+        EXPECT_EQ(sorgente->isPlaying(), c.attivaMusiche);
+        float db = 0;
+        ASSERT_TRUE(Resources::load<AudioMixer>("AudioMixer")->getFloat("VolumeMusica", db));
+        EXPECT_FLOAT_EQ(db, PellowSequencerLoops::decibel(c.volumeMusiche));
+    }
+}
+
+TEST_F(LancioLivelliTest, TheMenuAsksForTheReviewAfterTenLevelStarts) {
+    Persistenti p;
+    p.contatAvvioLivelli = 9;
+    apriMenu(p);
+    EXPECT_FALSE(Services::review().noticeShowing());
+    EXPECT_EQ(suFile().contatAvvioLivelli, 9);
+    p.contatAvvioLivelli = 10;
+    apriMenu(p);
+    h->frames(3);  // the store answers the request
+    EXPECT_TRUE(Services::review().noticeShowing());
+    EXPECT_EQ(suFile().contatAvvioLivelli, 0);
+    EXPECT_FALSE(suFile().mostraRece);
 }
 
 TEST_F(LancioLivelliTest, OneFlagPerLanguageUnderTheFlagRow) {
