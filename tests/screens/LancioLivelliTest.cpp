@@ -109,9 +109,12 @@ TEST_F(LancioLivelliTest, OneFlagPerLanguageUnderTheFlagRow) {
     Transform* fila = oggetto("Canvas/Bandierine") ? &oggetto("Canvas/Bandierine")->transform() : nullptr;
     ASSERT_NE(fila, nullptr);
     ASSERT_EQ(fila->children().size(), tendina()->options.size());
-    for (Transform* t : fila->children()) {
+    for (std::size_t i = 0; i < fila->children().size(); ++i) {
+        Transform* t = fila->children()[i];
         auto* rt = t->gameObject().getComponent<RectTransform>();
         ASSERT_TRUE(rt && t->gameObject().getComponent<Image>());
+        ASSERT_NE(tendina()->options[i].image, nullptr) << "option " << i << " has no flag";
+        EXPECT_EQ(t->gameObject().getComponent<Image>()->sprite, tendina()->options[i].image);
         EXPECT_EQ(rt->sizeDelta, (Vec2{20, 15}));
         auto* bordo = t->gameObject().getComponent<Outline>();
         ASSERT_NE(bordo, nullptr);
