@@ -10,6 +10,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/services/DeviceInfo.hpp"
 #include "platform/ui/Dropdown.hpp"
+#include "platform/ui/Font.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Outline.hpp"
 #include "screens/AmbienteSchermate.hpp"
@@ -102,6 +103,26 @@ TEST_F(LancioLivelliTest, TheMenuAsksForTheReviewAfterTenLevelStarts) {
     EXPECT_TRUE(Services::review().noticeShowing());
     EXPECT_EQ(suFile().contatAvvioLivelli, 0);
     EXPECT_FALSE(suFile().mostraRece);
+}
+
+TEST_F(LancioLivelliTest, TheMenuStoresItsFontTableAndGermanReloadsInTheCondensedFont) {
+    apriMenu();
+    const auto tabella = suFile().linguaggiEFont;
+    ASSERT_TRUE(tabella.has_value());
+    ASSERT_EQ(tabella->size(), 2u);
+    EXPECT_EQ((*tabella)[0].lingua, "Deutsche");
+    EXPECT_EQ((*tabella)[1].lingua, "Française");
+    for (const auto& l : *tabella) EXPECT_EQ(l.font, "DejaVuSansCondensed");
+    auto font = [this] { return oggetto("Canvas/Menu/ButtonStart/Text")->getComponent<Text>()->font; };
+    EXPECT_TRUE(!font() || font()->name().find("Condensed") == std::string::npos);
+
+    tendina()->setValue(3);
+    for (int i = 0; i < 180 && caricate.empty(); ++i) h->frames(1);
+    ASSERT_EQ(caricate, std::vector<std::string>{"Start"}) << "a language with a font record reloads the menu";
+    h->frames(3);  // the labels take the font a moment after the holder has read the save
+    EXPECT_EQ(testo("Canvas/Menu/ButtonStart/Text"), "Spielen");
+    ASSERT_NE(font(), nullptr);
+    EXPECT_EQ(font()->name(), "Fonts/DejaVuSansCondensed");
 }
 
 TEST_F(LancioLivelliTest, OneFlagPerLanguageUnderTheFlagRow) {
@@ -281,7 +302,7 @@ TEST_P(LinguaConFontTest, ReloadsTheMenuInTheNewLanguage) {
     l.lingua = GetParam().conFont;
     l.font = "DejaVuSans-Bold";
     l.size = 40;
-    p.linguaggiEFont.push_back(l);
+    p.linguaggiEFont->push_back(l);
     apriMenu(p);
     const std::string prima = Localization::instance().currentLanguage();
     ASSERT_EQ(prima, GestoreSalvataggi::nomeLingua(GetParam().linguaIniziale));

@@ -37,13 +37,16 @@ bool ImpostaFont::corrisponde(const Persistenti::Linguaggio& s, const Linguaggio
 void ImpostaFont::start() {
     salvataggi = DichiarazionePersistenti::salvataggiDiScena();
     if (!salvataggi) return;
-    std::vector<Persistenti::Linguaggio>& salvata = salvataggi->record.linguaggiEFont;
+    std::optional<std::vector<Persistenti::Linguaggio>>& tabella = salvataggi->record.linguaggiEFont;
     if (lingue.empty() || !applicaTabella) {
-        if (salvata.empty()) return;
-        salvata.clear();
+        // No table at all, not an empty one: the file then holds a null member.
+        if (!tabella) return;
+        tabella.reset();
         salvataggi->salva();
         return;
     }
+    if (!tabella) tabella.emplace();
+    std::vector<Persistenti::Linguaggio>& salvata = *tabella;
     if (salvata.size() == lingue.size() &&
         std::equal(salvata.begin(), salvata.end(), lingue.begin(), &ImpostaFont::corrisponde))
         return;
