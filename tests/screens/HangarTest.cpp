@@ -171,7 +171,7 @@ TEST_F(HangarTest, FromThePlanetsOnlyTheShipIsChosenAndBackLeadsToThePlanets) {
     apriHangar(false, p);
     EXPECT_EQ(Time::targetFrameRate(), 60);
     EXPECT_FALSE(visibile("Canvas/btnInizia"));
-    EXPECT_FALSE(visibile("Canvas/LabelPunteggio"));
+    EXPECT_FALSE(visibile("Canvas/FondoPunteggio/LabelPunteggio"));
     EXPECT_FALSE(visibile("Canvas/FondoPunteggio"));
     tocca("Canvas/Indietro");
     EXPECT_EQ(caricate, std::vector<std::string>{"Livelli"});
@@ -188,8 +188,8 @@ TEST_P(PunteggioTest, ForTheEndlessModeTheBestScoreShowsAndTheTextPanelRises) {
     Persistenti p;
     p.MigliorePunteggioModInfinita = GetParam().valore;
     apriHangar(true, p);
-    EXPECT_EQ(testo("Canvas/LabelPunteggio"), GetParam().scritta);
-    EXPECT_EQ(testo("Canvas/Label"), "Best score: ");
+    EXPECT_EQ(testo("Canvas/FondoPunteggio/LabelPunteggio"), GetParam().scritta);
+    EXPECT_EQ(testo("Canvas/FondoPunteggio/Label"), "Best score: ");
     EXPECT_TRUE(visibile("Canvas/FondoPunteggio"));
     EXPECT_TRUE(visibile("Canvas/btnInizia"));
     EXPECT_FLOAT_EQ(oggetto("Canvas/Barra")->transform().localPosition().y, 152);
@@ -216,7 +216,7 @@ TEST_F(HangarTest, TheMenusEndlessButtonOpensTheHangarAsTheEndlessStartPage) {
     EXPECT_EQ(scena(), "Hangar");
     h->frames(2);
     EXPECT_TRUE(visibile("Canvas/btnInizia"));
-    EXPECT_TRUE(visibile("Canvas/LabelPunteggio"));
+    EXPECT_TRUE(visibile("Canvas/FondoPunteggio/LabelPunteggio"));
 }
 
 TEST_F(HangarTest, ThePlanetListsHangarButtonOpensTheHangarWithoutTheStartButton) {
