@@ -178,10 +178,12 @@ TEST_P(LinguaTest, EveryTextOfEveryScreenStaysInsideItsFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lingue, LinguaTest, ::testing::Range(0, 5), [](const auto& info) {
-    return GestoreSalvataggi::nomeLingua(info.param) == "English" ? std::string("English")
-                                                                  : "Lingua" + std::to_string(info.param);
-});
+std::string nomeDelCaso(const ::testing::TestParamInfo<int>& caso) {
+    static const char* const nomi[] = {"English", "Italiano", "Espanol", "Deutsch", "Francais"};
+    return nomi[caso.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Lingue, LinguaTest, ::testing::Range(0, 5), nomeDelCaso);
 
 }  // namespace
 }  // namespace zv::test
