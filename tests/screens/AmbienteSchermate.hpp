@@ -78,7 +78,8 @@ struct Palcoscenico {
 struct Impianto {
     std::filesystem::path risorse = fixtures() / "screens";  // unused with `palcoscenico`
     std::optional<Palcoscenico> palcoscenico;
-    bool grafica = true;  // drawing, animation and input: without them `tocca` cannot run
+    bool grafica = true;   // drawing, animation and input: without them `tocca` cannot run
+    bool immagini = true;  // with `grafica`: the offscreen picture (off: nothing drawn, faster)
     bool audio = true;
     bool playGamesDiProva = false;  // the stand-in client in `playGames` instead of the device's own
     int fotogrammiApertura = 1;     // frames `apri` runs after loading a scene
@@ -121,7 +122,9 @@ protected:
         Time::setTimeScale(1);
         installServices(h->engine());
         installState(h->engine());
-        if (impianto.grafica) installRender(h->engine(), RenderOptions{RenderBackend::Offscreen});
+        if (impianto.grafica)
+            installRender(h->engine(),
+                          RenderOptions{impianto.immagini ? RenderBackend::Offscreen : RenderBackend::Null});
         if (impianto.audio) installAudio(h->engine(), true);
         if (impianto.grafica) {
             installAnim(h->engine());

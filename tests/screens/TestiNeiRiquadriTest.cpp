@@ -27,6 +27,7 @@ Impianto tutteLeSchermate() {
     p.reali = kSchermate;
     p.build = kSchermate;
     i.fotogrammiApertura = 2;
+    i.immagini = false;  // the layout needs no picture
     return i;
 }
 
@@ -92,13 +93,6 @@ std::string scritto(const Rect& r) {
 class TestiNeiRiquadriTest : public AmbienteSchermate {
 protected:
     TestiNeiRiquadriTest() : AmbienteSchermate(tutteLeSchermate()) {}
-
-    // What the player sees, for the one who mends a failure.
-    void fotografa(const std::string& nome) {
-        h->frames(1);
-        const auto file = std::filesystem::path(::testing::TempDir()) / ("testi-" + nome + ".png");
-        if (h->engine().system<RenderSystem>()->saveScreenshot(file)) ADD_FAILURE() << "the screen: " << file;
-    }
 
     // The complaints about one screen as it stands now.
     std::vector<std::string> fuoriPosto() {
@@ -171,9 +165,7 @@ TEST_P(LinguaTest, EveryTextOfEveryScreenStaysInsideItsFrame) {
             apri(a.scena);
             h->seconds(2.5f);                  // openings and typed texts are done
             if (scena() != a.scena) continue;  // the cover has moved on by itself
-            const std::vector<std::string> errori = fuoriPosto();
-            for (const std::string& e : errori) ADD_FAILURE() << e;
-            if (!errori.empty()) fotografa(a.scena + "-" + std::to_string(lingua));
+            for (const std::string& e : fuoriPosto()) ADD_FAILURE() << e;
         }
     }
 }
