@@ -52,9 +52,9 @@ std::string Hangar::scrittaPunteggio(std::int64_t punteggio) {
 void Hangar::start() {
     Time::setTargetFrameRate(60);
     salvataggi = DichiarazionePersistenti::salvataggiDiScena();
-    collegaPulsante("Hangar", "Indietro", *this, [this] { indietro(); });
     if (GameObject* go = trova("Indietro")) bottoneIndietro = go->getComponent<Button>();
     if (GameObject* go = trova("btnInizia")) bottoneInizia = go->getComponent<Button>();
+    if (bottoneIndietro) collega(bottoneIndietro->onClick, *this, &Hangar::indietro);
     barra = trova("Barra");
     etichetta = trova("Label");
     etichettaPunteggio = trova("LabelPunteggio");
@@ -77,7 +77,7 @@ void Hangar::mostraInfinito() {
     mostra(etichettaPunteggio, true);
     mostra(fondoPunteggio, true);
     scriviTesto(etichettaPunteggio, scrittaPunteggio(salvataggi ? salvataggi->record.MigliorePunteggioModInfinita : 0));
-    if (bottoneInizia) collegaPulsante("Hangar", "btnInizia", *this, [this] { inizia(); });
+    if (bottoneInizia) collega(bottoneInizia->onClick, *this, &Hangar::inizia);
 }
 
 void Hangar::indietro() {
