@@ -264,7 +264,7 @@ void LancioLivelli::menuCompleto() {
 
 bool LancioLivelli::linguaSenzaFont(std::string_view nome) const {
     if (!salvataggi) return true;
-    for (const Persistenti::Linguaggio& l : salvataggi->record.linguaggiEFont)
+    for (const Persistenti::Linguaggio& l : salvataggi->record.tabellaFont())
         if (l.lingua && l.lingua->find(nome) != std::string::npos) return false;
     return true;
 }

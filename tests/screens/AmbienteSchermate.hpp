@@ -34,6 +34,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/UiTypes.hpp"
+#include "play/PlayTypes.hpp"
 #include "screens/ScreensTypes.hpp"
 #include "state/AmbienteSalvataggi.hpp"
 #include "state/StateTypes.hpp"
@@ -55,6 +56,7 @@ inline void registraTipiSchermate() {
     registerParticleTypes();
     registerServicesTypes();
     registerScreensTypes();
+    registerPlayTypes();
 }
 
 // The question panel's parts, as every screen that asks shows it.
@@ -77,7 +79,8 @@ struct Palcoscenico {
 struct Impianto {
     std::filesystem::path risorse = fixtures() / "screens";  // unused with `palcoscenico`
     std::optional<Palcoscenico> palcoscenico;
-    bool grafica = true;  // drawing, animation and input: without them `tocca` cannot run
+    bool grafica = true;   // drawing, animation and input: without them `tocca` cannot run
+    bool immagini = true;  // with `grafica`: the offscreen picture (off: nothing drawn, faster)
     bool audio = true;
     bool playGamesDiProva = false;  // the stand-in client in `playGames` instead of the device's own
     int fotogrammiApertura = 1;     // frames `apri` runs after loading a scene
@@ -191,7 +194,8 @@ private:
     void installa(Engine& e, const Impianto& impianto) {
         installServices(e);
         installState(e);
-        if (impianto.grafica) installRender(e, RenderOptions{RenderBackend::Offscreen});
+        if (impianto.grafica)
+            installRender(e, RenderOptions{impianto.immagini ? RenderBackend::Offscreen : RenderBackend::Null});
         if (impianto.audio) installAudio(e, true);
         if (impianto.grafica) {
             installAnim(e);
