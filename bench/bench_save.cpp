@@ -15,7 +15,7 @@ zv::Persistenti recordPieno() {
     p.versione = "1.0.0";
     p.UltimoLivelloGiocato = "07-Liv";
     const char* lingue[] = {"English", "Italiano", "Español", "Deutsche", "Française"};
-    for (const char* l : lingue) p.linguaggiEFont.push_back({l, "Carattere", 30, 1.0f, 10, 40, 26, 0.9f, 8, 36});
+    for (const char* l : lingue) p.linguaggiEFont->push_back({l, "Carattere", 30, 1.0f, 10, 40, 26, 0.9f, 8, 36});
     for (int i = 1; i < zv::Persistenti::NumeroPianeti; ++i)
         p.PianetaDiGioco[i] = {true, 60.0f * i, 100000LL * i, 3, 1, 5, 4, 3, 2, 1, 1, 0, 0, 80, 12, 0};
     return p;

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/Run.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/render/SdlLog.hpp"
 
 int main(int argc, char** argv) {
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
         std::fputs(app::usage(), stdout);
         return app::kExitOk;
     }
-    return app::runGame(*options, std::cout, std::cerr);
+    const int code = app::runGame(*options, std::cout, std::cerr);
+    // The engine is gone: the services, caches and the game's shared state go now, in one known
+    // order, rather than in whatever order the program's statics happen to die.
+    resetProcessState();
+    return code;
 }

@@ -43,6 +43,7 @@
 #include "fx/aggiornaNomeBoss.hpp"
 #include "fx/inoltraCollisioneAPlayer.hpp"
 #include "fx/prendiOffsetSpariDaSpari.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "play/player/DatiModelloAstronave.hpp"
 
@@ -115,6 +116,7 @@ void registraInoltri(TypeRegistry& r) {
 }  // namespace
 
 void registerFxTypes() {
+    addProcessReset("EseguiSongInPunto.gestore", [] { EseguiSongInPunto::gestore = nullptr; });
     auto& r = TypeRegistry::instance();
     if (r.find<Buffer>()) return;
     r.add<Intermittenza>("Intermittenza")

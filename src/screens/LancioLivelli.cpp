@@ -59,6 +59,7 @@ std::string annoCorrente() {
 void LancioLivelli::start() {
     Time::setTargetFrameRate(60);
     if (!trovaMenu()) return;
+    if (Text* v = testoDi(GameObject::find("Versione"))) v->text = "V. " + DeviceInfo::appVersion();
     trovaOggetti();
     if (mostraNews) controllaNews();
     memorizzaVersione();
@@ -89,7 +90,6 @@ bool LancioLivelli::trovaMenu() {
 }
 
 void LancioLivelli::trovaOggetti() {
-    if (Text* v = testoDi(GameObject::find("Versione"))) v->text = "V. " + DeviceInfo::appVersion();
     animatoreMenu = canvas->getComponent<Animator>();
     anno_ = figlio(canvas.get(), "Anno");
     tendinaLingua = figlio(canvas.get(), "Menu/Linguaggio/Dropdown");
@@ -264,7 +264,7 @@ void LancioLivelli::menuCompleto() {
 
 bool LancioLivelli::linguaSenzaFont(std::string_view nome) const {
     if (!salvataggi) return true;
-    for (const Persistenti::Linguaggio& l : salvataggi->record.linguaggiEFont)
+    for (const Persistenti::Linguaggio& l : salvataggi->record.tabellaFont())
         if (l.lingua && l.lingua->find(nome) != std::string::npos) return false;
     return true;
 }

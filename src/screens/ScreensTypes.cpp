@@ -1,15 +1,20 @@
 #include "screens/ScreensTypes.hpp"
 
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/TypeRegistry.hpp"
+#include "platform/ui/Scrollbar.hpp"
 #include "screens/BringToFront.hpp"
 #include "screens/Crediti.hpp"
 #include "screens/DeactivateMe.hpp"
 #include "screens/EsciCover.hpp"
 #include "screens/Feedbacks.hpp"
 #include "screens/GestisciRisultati.hpp"
+#include "screens/Hangar.hpp"
+#include "screens/HangarSwift.hpp"
 #include "screens/IntermittenzaUI.hpp"
 #include "screens/LancioLivelli.hpp"
 #include "screens/LancioLivello.hpp"
+#include "screens/MacchinaDaScrivere.hpp"
 #include "screens/MandaEmail.hpp"
 #include "screens/MappaVari.hpp"
 #include "screens/Menu.hpp"
@@ -144,6 +149,30 @@ void registerScreensTypes() {
         .method("Reset", &IntermittenzaUI::Reset)
         .method("alterna", &IntermittenzaUI::alterna);
     r.add<MappaVari>("MappaVari").method("CameraBackgroundNero", &MappaVari::CameraBackgroundNero);
+    r.add<Hangar>("Hangar")
+        .field("navi", &Hangar::navi)
+        .field("bottoneIndietro", &Hangar::bottoneIndietro)
+        .field("bottoneInizia", &Hangar::bottoneInizia)
+        .field("barra", &Hangar::barra)
+        .field("etichetta", &Hangar::etichetta)
+        .field("etichettaPunteggio", &Hangar::etichettaPunteggio)
+        .field("fondoPunteggio", &Hangar::fondoPunteggio)
+        .method("indietro", &Hangar::indietro)
+        .method("inizia", &Hangar::inizia);
+    r.add<HangarSwift>("HangarSwift")
+        .field("barraScorrimento", &HangarSwift::barraScorrimento)
+        .field("suonoScelta", &HangarSwift::suonoScelta)
+        .field("volumeScelta", &HangarSwift::volumeScelta)
+        .field("obiettivo", &HangarSwift::obiettivo)
+        .field("posizioni", &HangarSwift::posizioni)
+        .method("svuotaTesti", &HangarSwift::svuotaTesti)
+        .method("mostraNaviDisponibili", &HangarSwift::mostraNaviDisponibili);
+    r.add<MacchinaDaScrivere>("MacchinaDaScrivere")
+        .field("ritardoCarattere", &MacchinaDaScrivere::ritardoCarattere)
+        .field("ritardoIniziale", &MacchinaDaScrivere::ritardoIniziale)
+        .field("testoCompleto", &MacchinaDaScrivere::testoCompleto)
+        .field("testoCorrente", &MacchinaDaScrivere::testoCorrente)
+        .method("avviaScrittura", &MacchinaDaScrivere::avviaScrittura);
     r.add<BringToFront>("BringToFront");
     r.add<DeactivateMe>("DeactivateMe");
     r.add<MandaEmail>("MandaEmail");

@@ -1,19 +1,23 @@
 #include "state/StateTypes.hpp"
 
 #include "platform/core/Engine.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "state/audio/ApplicaSettaggiMusicaNonInGame.hpp"
 #include "state/audio/PellowSequencerLoops.hpp"
 #include "state/census/CensimentoElementi.hpp"
 #include "state/level/AttivazioneAds.hpp"
+#include "state/level/CaricamentoLivello.hpp"
 #include "state/level/DatiPersonalizzatiTile.hpp"
 #include "state/level/ModalitàDebug.hpp"
+#include "state/level/PunteggiRiferimentoLivelli.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
 #include "state/pool/PoolableComponent.hpp"
 #include "state/save/ChiamaSettaFont.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
 #include "state/save/ImpostaFont.hpp"
 #include "state/save/ResettaProfiloSeVersPiuVecchia.hpp"
+#include "state/save/SalvataggioFile.hpp"
 #include "state/save/memAvviiLivelli.hpp"
 #include "state/scenes/ApplicaAnimazione.hpp"
 #include "state/scenes/Fader.hpp"
@@ -22,7 +26,23 @@
 
 namespace zv {
 
+namespace {
+
+// The subsystem's class-wide state, each back to its program-start value by resetProcessState.
+void addStateResets() {
+    addProcessReset("CaricamentoLivello", &CaricamentoLivello::reimposta);
+    addProcessReset("ModalPanel", &ModalPanel::dimenticaIstanza);
+    addProcessReset("ApplicaAnimazione.gestore", [] { ApplicaAnimazione::gestore = nullptr; });
+    addProcessReset("PellowSequencerLoops.salvataggi", [] { PellowSequencerLoops::salvataggi.reset(); });
+    addProcessReset("SalvataggioFile.cartellaApplicazione", [] { SalvataggioFile::impostaCartellaApplicazione({}); });
+    addProcessReset("ObjectPoolSystem", &ObjectPoolSystem::Clear);
+    addProcessReset("PunteggiRiferimentoLivelli", &PunteggiRiferimentoLivelli::Ripristina);
+}
+
+}  // namespace
+
 void registerStateTypes() {
+    addStateResets();
     auto& r = TypeRegistry::instance();
     if (r.find<PoolableComponent>()) return;
     r.add<PoolableComponent>("PoolableComponent");

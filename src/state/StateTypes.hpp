@@ -5,7 +5,9 @@ namespace zv {
 
 class Engine;
 
-// Safe to call more than once.
+// Also adds the resets of the subsystem's class-wide state (the level loader's cross-scene fields,
+// the remembered dialog, the music's and the animations' shared handles, the application folder,
+// the pools, the reference scores) to resetProcessState. Safe to call more than once.
 void registerStateTypes();
 // Adds the subsystem's engine hooks (the pool's clearing at every scene unload); safe to call more than once.
 void installState(Engine& engine);

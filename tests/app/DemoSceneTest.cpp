@@ -18,6 +18,7 @@
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/AudioTypes.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/localization/LocalizationTypes.hpp"
@@ -58,25 +59,23 @@ void registerDemoSceneTypes() {
 class DemoSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Services::reset();
+        resetProcessState();
         Services::device().setDataFolder(dati_.path());
-        h_ = std::make_unique<Harness>(repoAssets(), registerDemoSceneTypes);
-        Time::setTimeScale(1);
-        render_ = &installRender(h_->engine(), RenderOptions{RenderBackend::Offscreen});
-        installAudio(h_->engine(), true);
-        installAnim(h_->engine());
-        installPhysics(h_->engine());
-        input_ = installInput(h_->engine());
-        installUi(h_->engine());
+        HarnessOptions o;
+        o.registerTypes = registerDemoSceneTypes;
+        o.install = [this](Engine& e) {
+            render_ = &installRender(e, RenderOptions{RenderBackend::Offscreen});
+            installAudio(e, true);
+            installAnim(e);
+            installPhysics(e);
+            input_ = installInput(e);
+            installUi(e);
+        };
+        h_ = std::make_unique<Harness>(o);
         ASSERT_EQ(render_->backend(), RenderBackend::Offscreen);
         ASSERT_TRUE(h_->loadScene("Demo"));
     }
-    void TearDown() override {
-        if (h_) Time::setTimeScale(1);
-        h_.reset();
-        PellowSequencerLoops::salvataggi.reset();
-        Services::reset();
-    }
+    void TearDown() override { h_.reset(); }
 
     GameObject* object(const std::string& path) {
         GameObject* go = GameObject::find(path);

@@ -27,10 +27,6 @@ protected:
               registerStateTypes();
               registerFxTypes();
           }) {}
-    ~Presentazione() override {
-        Time::setTimeScale(1);
-        Time::setTargetFrameRate(0);
-    }
 
     // An active object with a sprite renderer of colour `colore`.
     SpriteRenderer* conSprite(const char* nome, Color colore = Color(1, 1, 1, 1)) {

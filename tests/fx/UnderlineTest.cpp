@@ -32,14 +32,12 @@ protected:
               registerLocalizationTypes();
               registerFxTypes();
           }) {
-        Localization::resetInstance();
         installRender(h.engine());  // 540 x 960: a canvas scale of 0.5 screen pixels per unit
         installUi(h.engine());
         canvas = h.create("Canvas");
         canvas->addComponent<RectTransform>();
         canvas->addComponent<Canvas>();
     }
-    ~UnderlineTest() override { Localization::resetInstance(); }
 
     Text* etichetta(const std::string& testo, bool conChiave = true) {
         GameObject* go = h.create("Link", canvas);

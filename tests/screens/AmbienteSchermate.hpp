@@ -17,6 +17,7 @@
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/AudioTypes.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/data/SceneManager.hpp"
 #include "platform/input/InputSystem.hpp"
@@ -33,6 +34,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/UiTypes.hpp"
+#include "play/PlayTypes.hpp"
 #include "screens/ScreensTypes.hpp"
 #include "state/AmbienteSalvataggi.hpp"
 #include "state/StateTypes.hpp"
@@ -54,6 +56,7 @@ inline void registraTipiSchermate() {
     registerParticleTypes();
     registerServicesTypes();
     registerScreensTypes();
+    registerPlayTypes();
 }
 
 // The question panel's parts, as every screen that asks shows it.
@@ -76,7 +79,8 @@ struct Palcoscenico {
 struct Impianto {
     std::filesystem::path risorse = fixtures() / "screens";  // unused with `palcoscenico`
     std::optional<Palcoscenico> palcoscenico;
-    bool grafica = true;  // drawing, animation and input: without them `tocca` cannot run
+    bool grafica = true;   // drawing, animation and input: without them `tocca` cannot run
+    bool immagini = true;  // with `grafica`: the offscreen picture (off: nothing drawn, faster)
     bool audio = true;
     bool playGamesDiProva = false;  // the stand-in client in `playGames` instead of the device's own
     int fotogrammiApertura = 1;     // frames `apri` runs after loading a scene
@@ -100,45 +104,29 @@ inline Impianto schermateDelMenu() {
 class AmbienteSchermate : public ::testing::Test {
 protected:
     explicit AmbienteSchermate(Impianto impianto = {}) : fotogrammiApertura_(impianto.fotogrammiApertura) {
-        Services::reset();
+        // A clean start: the types first, so the reset knows the game's class-wide fields.
+        registraTipiSchermate();
+        resetProcessState();
         Services::device().setDataFolder(dati.path());
         if (impianto.playGamesDiProva) {
             auto client = std::make_unique<PlayGamesDiProva>();
             playGames = client.get();
             Services::replacePlayGames(std::move(client));
         }
-        Localization::resetInstance();
-        ModalPanel::dimenticaIstanza();
-        CaricamentoLivello::reimposta();
         if (impianto.palcoscenico) {
             allestisci(*impianto.palcoscenico);
             impianto.risorse = risorse.path();
         }
-        Log::setEcho(false);
-        h = std::make_unique<Harness>(impianto.risorse, registraTipiSchermate);
-        Time::setTimeScale(1);
-        installServices(h->engine());
-        installState(h->engine());
-        if (impianto.grafica) installRender(h->engine(), RenderOptions{RenderBackend::Offscreen});
-        if (impianto.audio) installAudio(h->engine(), true);
-        if (impianto.grafica) {
-            installAnim(h->engine());
-            input = installInput(h->engine());
-        }
-        installUi(h->engine());
+        HarnessOptions o;
+        o.assets = impianto.risorse;
+        o.registerTypes = registraTipiSchermate;
+        o.install = [this, impianto](Engine& e) { installa(e, impianto); };
+        o.quiet = true;
+        h = std::make_unique<Harness>(o);
         SceneManager::sceneLoaded().add([this](const std::string& s) { caricate.push_back(s); });
     }
-    ~AmbienteSchermate() override {
-        Time::setTargetFrameRate(0);
-        ModalPanel::dimenticaIstanza();
-        h.reset();
-        Log::setEcho(true);
-        PellowSequencerLoops::salvataggi.reset();
-        Services::reset();
-        Localization::resetInstance();
-        SalvataggioFile::impostaCartellaApplicazione({});
-        CaricamentoLivello::reimposta();
-    }
+    // The harness puts every process-wide setting back as it goes.
+    ~AmbienteSchermate() override { h.reset(); }
 
     // The record the next scene's holder will read, and the one on file now.
     void scrivi(const Persistenti& p) { scriviRecord(p, dati.path()); }
@@ -202,6 +190,19 @@ protected:
 
 private:
     int fotogrammiApertura_;
+
+    void installa(Engine& e, const Impianto& impianto) {
+        installServices(e);
+        installState(e);
+        if (impianto.grafica)
+            installRender(e, RenderOptions{impianto.immagini ? RenderBackend::Offscreen : RenderBackend::Null});
+        if (impianto.audio) installAudio(e, true);
+        if (impianto.grafica) {
+            installAnim(e);
+            input = installInput(e);
+        }
+        installUi(e);
+    }
 
     void allestisci(const Palcoscenico& p) {
         namespace sfs = std::filesystem;

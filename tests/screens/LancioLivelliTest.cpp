@@ -5,9 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/services/DeviceInfo.hpp"
 #include "platform/ui/Dropdown.hpp"
+#include "platform/ui/Font.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Outline.hpp"
 #include "screens/AmbienteSchermate.hpp"
@@ -66,14 +69,73 @@ TEST_F(LancioLivelliTest, TheMenuRunsWithoutWarningsAndItsOpeningHandsOverToTheP
     for (const LogLine& l : h->log().lines()) EXPECT_EQ(l.level, LogLevel::Info) << l.text;
 }
 
+TEST_F(LancioLivelliTest, TheMenuPlaysItsMusicOnlyWhenSwitchedOnAndAtTheStoredVolume) {
+    struct Caso {
+        bool attivaMusiche;
+        float volumeMusiche;
+    };
+    for (Caso c : {Caso{false, 0.6f}, Caso{true, 0.6f}, Caso{true, 0.25f}}) {
+        SCOPED_TRACE(std::to_string(c.attivaMusiche) + " " + std::to_string(c.volumeMusiche));
+        Persistenti p;
+        p.PrimoAvvio = false;
+        p.attivaMusiche = c.attivaMusiche;
+        p.volumeMusiche = p.volumeMusicheSlider = c.volumeMusiche;
+        apriMenu(p);
+        h->seconds(1);
+        auto* sorgente = oggetto("OrigineAudioMusica")->getComponent<AudioSource>();
+        EXPECT_EQ(sorgente->enabled(), c.attivaMusiche);
+        EXPECT_EQ(sorgente->isPlaying(), c.attivaMusiche);
+        float db = 0;
+        ASSERT_TRUE(Resources::load<AudioMixer>("AudioMixer")->getFloat("VolumeMusica", db));
+        EXPECT_FLOAT_EQ(db, PellowSequencerLoops::decibel(c.volumeMusiche));
+    }
+}
+
+TEST_F(LancioLivelliTest, TheMenuAsksForTheReviewAfterTenLevelStarts) {
+    Persistenti p;
+    p.contatAvvioLivelli = 9;
+    apriMenu(p);
+    EXPECT_FALSE(Services::review().noticeShowing());
+    EXPECT_EQ(suFile().contatAvvioLivelli, 9);
+    p.contatAvvioLivelli = 10;
+    apriMenu(p);
+    h->frames(3);  // the store answers the request
+    EXPECT_TRUE(Services::review().noticeShowing());
+    EXPECT_EQ(suFile().contatAvvioLivelli, 0);
+    EXPECT_FALSE(suFile().mostraRece);
+}
+
+TEST_F(LancioLivelliTest, TheMenuStoresItsFontTableAndGermanReloadsInTheCondensedFont) {
+    apriMenu();
+    const auto tabella = suFile().linguaggiEFont;
+    ASSERT_TRUE(tabella.has_value());
+    ASSERT_EQ(tabella->size(), 2u);
+    EXPECT_EQ((*tabella)[0].lingua, "Deutsche");
+    EXPECT_EQ((*tabella)[1].lingua, "Française");
+    for (const auto& l : *tabella) EXPECT_EQ(l.font, "DejaVuSansCondensed");
+    auto font = [this] { return oggetto("Canvas/Menu/ButtonStart/Text")->getComponent<Text>()->font; };
+    EXPECT_TRUE(!font() || font()->name().find("Condensed") == std::string::npos);
+
+    tendina()->setValue(3);
+    for (int i = 0; i < 180 && caricate.empty(); ++i) h->frames(1);
+    ASSERT_EQ(caricate, std::vector<std::string>{"Start"}) << "a language with a font record reloads the menu";
+    h->frames(3);  // the labels take the font a moment after the holder has read the save
+    EXPECT_EQ(testo("Canvas/Menu/ButtonStart/Text"), "Spielen");
+    ASSERT_NE(font(), nullptr);
+    EXPECT_EQ(font()->name(), "Fonts/DejaVuSansCondensed");
+}
+
 TEST_F(LancioLivelliTest, OneFlagPerLanguageUnderTheFlagRow) {
     apriMenu();
     Transform* fila = oggetto("Canvas/Bandierine") ? &oggetto("Canvas/Bandierine")->transform() : nullptr;
     ASSERT_NE(fila, nullptr);
     ASSERT_EQ(fila->children().size(), tendina()->options.size());
-    for (Transform* t : fila->children()) {
+    for (std::size_t i = 0; i < fila->children().size(); ++i) {
+        Transform* t = fila->children()[i];
         auto* rt = t->gameObject().getComponent<RectTransform>();
         ASSERT_TRUE(rt && t->gameObject().getComponent<Image>());
+        ASSERT_NE(tendina()->options[i].image, nullptr) << "option " << i << " has no flag";
+        EXPECT_EQ(t->gameObject().getComponent<Image>()->sprite, tendina()->options[i].image);
         EXPECT_EQ(rt->sizeDelta, (Vec2{20, 15}));
         auto* bordo = t->gameObject().getComponent<Outline>();
         ASSERT_NE(bordo, nullptr);
@@ -240,7 +302,7 @@ TEST_P(LinguaConFontTest, ReloadsTheMenuInTheNewLanguage) {
     l.lingua = GetParam().conFont;
     l.font = "DejaVuSans-Bold";
     l.size = 40;
-    p.linguaggiEFont.push_back(l);
+    p.linguaggiEFont->push_back(l);
     apriMenu(p);
     const std::string prima = Localization::instance().currentLanguage();
     ASSERT_EQ(prima, GestoreSalvataggi::nomeLingua(GetParam().linguaIniziale));

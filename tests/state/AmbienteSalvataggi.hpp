@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ProcessState.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/services/Services.hpp"
+#include "state/StateTypes.hpp"
 #include "state/save/SalvataggioFile.hpp"
 #include "support/Harness.hpp"
 
@@ -63,22 +65,20 @@ private:
     bool dentro_ = false;
 };
 
+// Starts and ends with the whole process state reset (the state subsystem's fields included, so
+// they are registered first), like any harness.
 class AmbienteSalvataggi : public ::testing::Test {
 protected:
     void SetUp() override {
-        Services::reset();
+        registerStateTypes();
+        resetProcessState();
         usaLinguaDiSistema(std::nullopt);
         auto client = std::make_unique<PlayGamesDiProva>();
         playGames = client.get();
         Services::replacePlayGames(std::move(client));
-        Localization::resetInstance();
         Localization::instance().setFolder(fixtures() / "localization");
     }
-    void TearDown() override {
-        Services::reset();
-        Localization::resetInstance();
-        SalvataggioFile::impostaCartellaApplicazione({});
-    }
+    void TearDown() override { resetProcessState(); }
 
     // A new device whose LANG is `lang` (nullopt: unset), on this test's data folder.
     void usaLinguaDiSistema(std::optional<std::string> lang) {

@@ -25,11 +25,14 @@ class FontDiProva : public AmbienteSalvataggi {
 protected:
     void SetUp() override {
         AmbienteSalvataggi::SetUp();
-        Log::setEcho(false);
-        h.emplace(cartellaAssets(), [] {
+        HarnessOptions o;
+        o.assets = cartellaAssets();
+        o.registerTypes = [] {
             registerUiTypes();
             registerStateTypes();
-        });
+        };
+        o.quiet = true;
+        h.emplace(o);
         controller = h->create("GameController");
         holder = controller->addComponent<DichiarazionePersistenti>();
         canvas = h->create("Canvas");
@@ -38,7 +41,6 @@ protected:
     }
     void TearDown() override {
         h.reset();
-        Log::setEcho(true);
         AmbienteSalvataggi::TearDown();
     }
     virtual std::filesystem::path cartellaAssets() { return repoAssets(); }

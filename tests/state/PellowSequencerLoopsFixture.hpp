@@ -27,21 +27,21 @@ class MusicaDiProva : public AmbienteSalvataggi {
 protected:
     void SetUp() override {
         AmbienteSalvataggi::SetUp();
-        Log::setEcho(false);
-        h.emplace(fixtures() / "music", [this] {
+        HarnessOptions o;
+        o.assets = fixtures() / "music";
+        o.registerTypes = [this] {
             registerAudioTypes();
             registerStateTypes();
             registraAltriTipi();
-        });
-        installAudio(h->engine(), true);
+        };
+        o.install = [](Engine& e) { installAudio(e, true); };
+        o.quiet = true;
+        h.emplace(o);
         controller = h->create("GameController");
         holder = controller->addComponent<DichiarazionePersistenti>();
     }
     void TearDown() override {
-        Time::setTimeScale(1);
-        PellowSequencerLoops::salvataggi.reset();
         h.reset();
-        Log::setEcho(true);
         AmbienteSalvataggi::TearDown();
     }
     // The types a test program needs beyond audio and state.

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/core/CoreTypes.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/data/Resources.hpp"
 #include "platform/data/SceneManager.hpp"
 
@@ -17,19 +18,33 @@ std::filesystem::path fixtures() {
     return std::filesystem::path(ZV_TEST_FIXTURES);
 }
 
-Harness::Harness(std::filesystem::path assets, const std::function<void()>& registerTypes) {
+namespace {
+HarnessOptions optionsOf(std::filesystem::path assets, const std::function<void()>& registerTypes) {
+    HarnessOptions o;
+    o.assets = std::move(assets);
+    o.registerTypes = registerTypes;
+    return o;
+}
+}  // namespace
+
+Harness::Harness(std::filesystem::path assets, const std::function<void()>& registerTypes)
+    : Harness(optionsOf(std::move(assets), registerTypes)) {}
+
+Harness::Harness(const HarnessOptions& options) {
+    if (options.quiet) Log::setEcho(false);
     registerCoreTypes();
-    if (registerTypes) registerTypes();
+    if (options.registerTypes) options.registerTypes();
     Resources::clearCache();
     EngineOptions o;
-    o.assets = std::move(assets);
+    o.assets = options.assets;
     o.headless = true;
     engine_ = std::make_unique<Engine>(o);
+    if (options.install) options.install(*engine_);
 }
 
 Harness::~Harness() {
     engine_.reset();
-    Resources::clearCache();
+    resetProcessState();
 }
 
 void Harness::seconds(float s) {

@@ -257,6 +257,35 @@ struct FieldTraits<std::shared_ptr<T>> {
 #include "platform/core/GameObject.hpp"
 
 namespace zv {
+// A plain record read and written member by member: `members(v, f)` calls f(name, member) for
+// each member in order. Reading takes any subset of the members; an unknown key is an error that
+// names `what`.
+template <class V, class Members>
+void readMembers(V& v, const Json& j, LoadContext& ctx, Members&& members, std::string_view what) {
+    if (!j.is_object()) {
+        ctx.error("expected an object for " + std::string(what));
+        return;
+    }
+    for (const auto& [key, value] : j.items()) {
+        bool known = false;
+        members(v, [&](const char* name, auto& member) {
+            if (key != name) return;
+            known = true;
+            FieldTraits<std::decay_t<decltype(member)>>::read(member, value, ctx);
+        });
+        if (!known) ctx.error("unknown member \"" + key + "\" of " + std::string(what));
+    }
+}
+
+template <class V, class Members>
+Json writeMembers(const V& v, Members&& members) {
+    Json out = Json::object();
+    members(v, [&](const char* name, const auto& member) {
+        out[name] = FieldTraits<std::decay_t<decltype(member)>>::write(member);
+    });
+    return out;
+}
+
 template <class T>
 Ref<T> FieldTraits<Ref<T>>::pick(GameObject* go, LoadContext& ctx) {
     if constexpr (std::is_same_v<T, GameObject>) {

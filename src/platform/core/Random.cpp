@@ -47,7 +47,7 @@ Vec2 RandomGenerator::insideUnitCircle() {
 }
 
 RandomGenerator& Random::shared() {
-    static RandomGenerator g(12345);
+    static RandomGenerator g(kStartSeed);
     return g;
 }
 

@@ -25,6 +25,8 @@ private:
 
 class Random {
 public:
+    // The shared generator's seed at program start (and after resetProcessState).
+    static constexpr std::uint32_t kStartSeed = 12345;
     static void initState(std::uint32_t seed) { shared().initState(seed); }
     static int range(int min, int maxExclusive) { return shared().range(min, maxExclusive); }
     static float range(float min, float max) { return shared().range(min, max); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/input/InputSystem.hpp"
 
 namespace zv {
@@ -10,6 +11,7 @@ namespace zv {
 namespace {
 std::function<Vec2(Vec2)>& screenToWorldFn() {
     static std::function<Vec2(Vec2)> fn;
+    [[maybe_unused]] static const bool resettable = addProcessReset("Input.screenToWorld", [] { fn = {}; });
     return fn;
 }
 const InputSystem::State* state() {

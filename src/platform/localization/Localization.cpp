@@ -8,6 +8,7 @@
 
 #include "platform/core/FileSystem.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/localization/CsvReader.hpp"
 
 namespace zv {
@@ -16,6 +17,7 @@ namespace {
 
 std::unique_ptr<Localization>& slot() {
     static std::unique_ptr<Localization> service;
+    [[maybe_unused]] static const bool resettable = addProcessReset("Localization", [] { service.reset(); });
     return service;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -78,7 +79,9 @@ void Collider2D::setSharedMaterial(std::shared_ptr<PhysicsMaterial2D> m) {
 void Collider2D::onEnable() {
     PhysicsWorld* w = PhysicsWorld::current();
     if (!w) {
+        // Said once until the process state is reset, so each test without the system hears it.
         static bool told = false;
+        [[maybe_unused]] static const bool resettable = addProcessReset("Collider2D.noWorld", [] { told = false; });
         if (!told) Log::error("Physics: no physics system is installed; colliders take no part in the world");
         told = true;
         return;

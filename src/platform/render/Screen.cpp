@@ -1,6 +1,7 @@
 #include "platform/render/Screen.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/ProcessState.hpp"
 
 namespace zv {
 namespace {
@@ -20,6 +21,10 @@ void Screen::setSize(int width, int height) {
         Log::error("Screen size refused: " + std::to_string(width) + "x" + std::to_string(height));
         return;
     }
+    [[maybe_unused]] static const bool resettable = addProcessReset("Screen", [] {
+        gWidth = Screen::kDefaultWidth;
+        gHeight = Screen::kDefaultHeight;
+    });
     gWidth = width;
     gHeight = height;
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/data/Resources.hpp"
 
 namespace zv {
@@ -14,6 +15,7 @@ struct State {
 };
 State& state() {
     static State s;
+    [[maybe_unused]] static const bool resettable = addProcessReset("SortingLayers", [] { s = State{}; });
     return s;
 }
 }  // namespace

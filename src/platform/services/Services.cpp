@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/core/ProcessState.hpp"
 #include "platform/services/LocalPlayGames.hpp"
 #include "platform/services/LocalReviewService.hpp"
 
@@ -21,6 +22,7 @@ struct State {
 
 State& state() {
     static State s;
+    [[maybe_unused]] static const bool resettable = addProcessReset("Services", &Services::reset);
     return s;
 }
 

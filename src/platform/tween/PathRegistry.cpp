@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/ProcessState.hpp"
+
 namespace zv {
 
 namespace {
 PathRegistry& slot() {
     static PathRegistry registry;
+    [[maybe_unused]] static const bool resettable = addProcessReset("PathRegistry", [] { registry.clear(); });
     return registry;
 }
 }  // namespace

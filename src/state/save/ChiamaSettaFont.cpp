@@ -30,7 +30,7 @@ void ChiamaSettaFont::aggiorna() {
 
 void ChiamaSettaFont::ApplicaFont() {
     if (!salvataggi) salvataggi = DichiarazionePersistenti::salvataggiDiScena();
-    if (!salvataggi || salvataggi->record.linguaggiEFont.empty()) return;
+    if (!salvataggi || salvataggi->record.tabellaFont().empty()) return;
     Text* etichetta = getComponent<Text>();
     if (!etichetta) {
         Log::warning("\"" + gameObject().name() + "\" has no Text to give the language's font");
@@ -43,7 +43,7 @@ void ChiamaSettaFont::ApplicaFont() {
 std::shared_ptr<Font> ChiamaSettaFont::FontPerLingua(std::shared_ptr<Font> attuale, std::string_view lingua) {
     if (!salvataggi) return attuale;
     const Persistenti::Linguaggio* voce = nullptr;
-    for (const Persistenti::Linguaggio& l : salvataggi->record.linguaggiEFont) {
+    for (const Persistenti::Linguaggio& l : salvataggi->record.tabellaFont()) {
         if (l.lingua && l.lingua->find(lingua) != std::string::npos) {
             voce = &l;
             break;

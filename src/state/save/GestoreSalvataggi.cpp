@@ -143,7 +143,7 @@ void GestoreSalvataggi::cambiaLingua(std::string_view nome) {
 
 void GestoreSalvataggi::ricaricaSeFontCambia(std::string_view vecchia, std::string_view nuova) {
     if (nuova.find(vecchia) != std::string_view::npos) return;
-    for (const Persistenti::Linguaggio& l : record.linguaggiEFont) {
+    for (const Persistenti::Linguaggio& l : record.tabellaFont()) {
         if (!l.lingua) continue;
         if (l.lingua->find(nuova) != std::string::npos || l.lingua->find(vecchia) != std::string::npos) {
             AvviaDissolvenza::Dissolvi("Start", Color{0, 0, 0, 1}, 4.0f, 0.5f);

@@ -37,13 +37,16 @@ bool ImpostaFont::corrisponde(const Persistenti::Linguaggio& s, const Linguaggio
 void ImpostaFont::start() {
     salvataggi = DichiarazionePersistenti::salvataggiDiScena();
     if (!salvataggi) return;
-    std::vector<Persistenti::Linguaggio>& salvata = salvataggi->record.linguaggiEFont;
+    std::optional<std::vector<Persistenti::Linguaggio>>& tabella = salvataggi->record.linguaggiEFont;
     if (lingue.empty() || !applicaTabella) {
-        if (salvata.empty()) return;
-        salvata.clear();
+        // No table at all, not an empty one: the file then holds a null member.
+        if (!tabella) return;
+        tabella.reset();
         salvataggi->salva();
         return;
     }
+    if (!tabella) tabella.emplace();
+    std::vector<Persistenti::Linguaggio>& salvata = *tabella;
     if (salvata.size() == lingue.size() &&
         std::equal(salvata.begin(), salvata.end(), lingue.begin(), &ImpostaFont::corrisponde))
         return;
@@ -53,27 +56,12 @@ void ImpostaFont::start() {
 }
 
 void FieldTraits<ImpostaFont::Linguaggio>::read(ImpostaFont::Linguaggio& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_object()) {
-        ctx.error("expected {\"lingua\": ..., \"font\": ..., \"size\": ...}");
-        return;
-    }
-    for (const auto& [chiave, valore] : j.items()) {
-        bool noto = false;
-        campiLinguaggio(v, [&](const char* nome, auto& campo) {
-            if (chiave != nome) return;
-            noto = true;
-            FieldTraits<std::decay_t<decltype(campo)>>::read(campo, valore, ctx);
-        });
-        if (!noto) ctx.error("unknown member \"" + chiave + "\" of a language's font entry");
-    }
+    readMembers(
+        v, j, ctx, [](auto& l, auto&& f) { campiLinguaggio(l, f); }, "a language's font entry");
 }
 
 Json FieldTraits<ImpostaFont::Linguaggio>::write(const ImpostaFont::Linguaggio& v) {
-    Json out = Json::object();
-    campiLinguaggio(v, [&](const char* nome, const auto& campo) {
-        out[nome] = FieldTraits<std::decay_t<decltype(campo)>>::write(campo);
-    });
-    return out;
+    return writeMembers(v, [](const auto& l, auto&& f) { campiLinguaggio(l, f); });
 }
 
 }  // namespace zv

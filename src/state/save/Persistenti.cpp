@@ -218,4 +218,9 @@ void Persistenti::azzeraTutto() {
     mostraRece = false;
 }
 
+const std::vector<Persistenti::Linguaggio>& Persistenti::tabellaFont() const {
+    static const std::vector<Linguaggio> nessuna;
+    return linguaggiEFont ? *linguaggiEFont : nessuna;
+}
+
 }  // namespace zv

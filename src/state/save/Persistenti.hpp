@@ -92,7 +92,9 @@ public:
     std::int32_t contatAvvioLivelli = 0;
     DateTime timeUltimoAds;  // the minimum date (0 ticks) when never set
     bool mostraRece = false;
-    std::vector<Linguaggio> linguaggiEFont;
+    // Null once a scene has removed the table (a null member in the save file); a new record has an
+    // empty one.
+    std::optional<std::vector<Linguaggio>> linguaggiEFont = std::vector<Linguaggio>{};
     Pianeta pianetaTemporaneo;            // the level in progress
     std::vector<Pianeta> PianetaDiGioco;  // entry n: level n; entry 0 only carries Attivo
 
@@ -149,6 +151,9 @@ public:
     void azzeraProgressi();
     // `azzeraProgressi` plus the endless best, menus, start mode, difficulty, counters and flags.
     void azzeraTutto();
+
+    // The font records, none when the table is null.
+    const std::vector<Linguaggio>& tabellaFont() const;
 
     bool operator==(const Persistenti&) const = default;
 

@@ -100,8 +100,19 @@ void campi(R& r, F&& f) {
 // A nested record, or a list of them: the members that are not plain values.
 template <class T>
 constexpr bool eRecord = std::is_same_v<T, Pianeta> || std::is_same_v<T, Linguaggio>;
+// The font table may be null as a whole; the planets' list never is.
 template <class T>
-constexpr bool eElencoRecord = std::is_same_v<T, std::vector<Pianeta>> || std::is_same_v<T, std::vector<Linguaggio>>;
+constexpr bool eElencoNullabile = std::is_same_v<T, std::optional<std::vector<Linguaggio>>>;
+template <class T>
+constexpr bool eElencoRecord = std::is_same_v<T, std::vector<Pianeta>> || eElencoNullabile<T>;
+template <class T>
+struct ElementoDi {
+    using tipo = typename T::value_type;
+};
+template <class T>
+struct ElementoDi<std::optional<std::vector<T>>> {
+    using tipo = T;
+};
 
 template <class T>
 const ClassSchema& schema();
@@ -123,7 +134,7 @@ MemberSchema membro(const char* nome) {
     else if constexpr (eRecord<T>)
         return {nome, MemberKind::Struct, {}, &schema<T>()};
     else
-        return {nome, MemberKind::StructArray, {}, &schema<typename T::value_type>()};
+        return {nome, MemberKind::StructArray, {}, &schema<typename ElementoDi<T>::tipo>()};
 }
 
 template <class T>
@@ -149,6 +160,17 @@ const ClassSchema& schema() {
 }
 
 template <class T>
+nrbf::Object inOggetto(const T& r);
+
+template <class T>
+std::vector<nrbf::Object> inOggetti(const std::vector<T>& elenco) {
+    std::vector<nrbf::Object> elementi;
+    elementi.reserve(elenco.size());
+    for (const auto& e : elenco) elementi.push_back(inOggetto(e));
+    return elementi;
+}
+
+template <class T>
 nrbf::Object inOggetto(const T& r) {
     nrbf::Object o{&schema<T>(), {}};
     campi(r, [&](const char*, const auto& campo) {
@@ -156,15 +178,27 @@ nrbf::Object inOggetto(const T& r) {
         auto& dati = o.members.emplace_back().data;
         if constexpr (eRecord<C>) {
             dati.template emplace<nrbf::Object>(inOggetto(campo));
+        } else if constexpr (eElencoNullabile<C>) {
+            auto& elenco = dati.template emplace<nrbf::StructArray>();
+            if (campo) elenco = inOggetti(*campo);
         } else if constexpr (eElencoRecord<C>) {
-            auto& elementi = dati.template emplace<nrbf::StructArray>(std::in_place).value();
-            elementi.reserve(campo.size());
-            for (const auto& e : campo) elementi.push_back(inOggetto(e));
+            dati.template emplace<nrbf::StructArray>(inOggetti(campo));
         } else {
             dati.template emplace<C>(campo);
         }
     });
     return o;
+}
+
+template <class T>
+T daOggetto(const nrbf::Object& o);
+
+template <class T>
+std::vector<T> daOggetti(const std::vector<nrbf::Object>& elementi) {
+    std::vector<T> elenco;
+    elenco.reserve(elementi.size());
+    for (const auto& e : elementi) elenco.push_back(daOggetto<T>(e));
+    return elenco;
 }
 
 // The reader has checked every member against the schema, so each value has the right type.
@@ -177,10 +211,13 @@ T daOggetto(const nrbf::Object& o) {
         const auto& valore = o.members.at(i++).data;
         if constexpr (eRecord<C>) {
             campo = daOggetto<C>(std::get<nrbf::Object>(valore));
+        } else if constexpr (eElencoNullabile<C>) {
+            campo.reset();
+            if (const auto& a = std::get<nrbf::StructArray>(valore))
+                campo = daOggetti<typename ElementoDi<C>::tipo>(*a);
         } else if constexpr (eElencoRecord<C>) {
             campo.clear();
-            if (const auto& a = std::get<nrbf::StructArray>(valore))
-                for (const auto& e : *a) campo.push_back(daOggetto<typename C::value_type>(e));
+            if (const auto& a = std::get<nrbf::StructArray>(valore)) campo = daOggetti<typename C::value_type>(*a);
         } else {
             campo = std::get<C>(valore);
         }

@@ -36,8 +36,11 @@ void writeTestAtlas(const std::filesystem::path& resources) {
 RenderFixture::RenderFixture(RenderBackend backend) {
     writeTestAtlas(folder_.path() / "Resources");
     std::filesystem::create_directories(folder_.path() / "Scenes");
-    h_ = std::make_unique<Harness>(folder_.path(), [] { registerRenderTypes(); });
-    render_ = &installRender(h_->engine(), {backend, kWidth, kHeight});
+    HarnessOptions o;
+    o.assets = folder_.path();
+    o.registerTypes = registerRenderTypes;
+    o.install = [this, backend](Engine& e) { render_ = &installRender(e, {backend, kWidth, kHeight}); };
+    h_ = std::make_unique<Harness>(o);
     GameObject* cam = h_->create("Main Camera");
     cam->transform().setPosition({0, 0, -10});
     camera_ = cam->addComponent<Camera>();

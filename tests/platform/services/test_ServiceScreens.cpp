@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
@@ -56,17 +57,21 @@ public:
 class ServiceScreensTest : public ::testing::Test {
 protected:
     explicit ServiceScreensTest(RenderBackend backend = RenderBackend::Null) {
-        Services::reset();
+        resetProcessState();
         Services::device().setDataFolder(tmp.path());
         std::ofstream(tmp.path() / "Services.json") << kSettings;
         Services::setSettingsFile(tmp.path() / "Services.json");
 
-        h = std::make_unique<test::Harness>(test::repoAssets(), [] { registerServicesTypes(); });
-        installServices(h->engine());
-        screens = installServiceScreens(h->engine());
-        render = &installRender(h->engine(), RenderOptions{backend});
-        input = installInput(h->engine());
-        installUi(h->engine());
+        test::HarnessOptions o;
+        o.registerTypes = registerServicesTypes;
+        o.install = [this, backend](Engine& e) {
+            installServices(e);
+            screens = installServiceScreens(e);
+            render = &installRender(e, RenderOptions{backend});
+            input = installInput(e);
+            installUi(e);
+        };
+        h = std::make_unique<test::Harness>(o);
 
         // The game: a canvas with a button over the lower half of the screen.
         GameObject* canvas = h->create("Canvas");
@@ -82,11 +87,7 @@ protected:
         probe = h->create("Probe")->addComponent<GameProbe>();
         h->frames(1);
     }
-    ~ServiceScreensTest() override {
-        Time::setTimeScale(1);
-        h.reset();
-        Services::reset();
-    }
+    ~ServiceScreensTest() override { h.reset(); }
 
     PlayGamesClient& client() { return Services::playGames(); }
 

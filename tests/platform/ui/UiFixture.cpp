@@ -7,10 +7,14 @@
 namespace zv::test {
 
 UiFixture::UiFixture(RenderBackend backend) {
-    h_ = std::make_unique<Harness>(repoAssets(), [] { registerUiTypes(); });
-    render_ = &installRender(h_->engine(), RenderOptions{backend});
-    input_ = installInput(h_->engine());
-    ui_ = installUi(h_->engine());
+    HarnessOptions o;
+    o.registerTypes = registerUiTypes;
+    o.install = [this, backend](Engine& e) {
+        render_ = &installRender(e, RenderOptions{backend});
+        input_ = installInput(e);
+        ui_ = installUi(e);
+    };
+    h_ = std::make_unique<Harness>(o);
 }
 
 GameObject* UiFixture::canvas(int sortingOrder) {

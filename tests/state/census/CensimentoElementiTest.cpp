@@ -52,7 +52,6 @@ protected:
         Services::replaceLinks(std::make_unique<LinkOpener>(std::make_unique<FintoAvvio>(chiamate)));
         installPhysics(h.engine());
     }
-    ~CensimentoElementiTest() override { Services::reset(); }
 
     CensimentoElementi* censimento(std::vector<std::string> mappe, std::string percorso = "censimento.csv") {
         auto* c = h.create("Censimento")->addComponent<CensimentoElementi>();

@@ -29,7 +29,7 @@ void controllaAspetto(Text& t, const Aspetto& atteso) {
 }
 
 TEST_F(ChiamaSettaFontTest, EachLanguageGetsItsOwnFontAndSizes) {
-    record().linguaggiEFont = {
+    record().linguaggiEFont = std::vector<Persistenti::Linguaggio>{
         voce("Italiano", "DejaVuSans-Bold", 24, 1.5f, 12, 36),
         voce("Deutsche", "DejaVuSans-Bold", 0, 0, 0, 30),
         voce("Française (FR)", "DejaVuSans-Bold", 18, 0.8f, 8, 22),
@@ -74,7 +74,7 @@ TEST_F(ChiamaSettaFontTest, WithoutAFontTableLabelsKeepTheirLook) {
 }
 
 TEST_F(ChiamaSettaFontTest, ALabelShownAgainAfterALanguageChangeTakesTheNewFontAtOnce) {
-    record().linguaggiEFont = {voce("Italiano", "DejaVuSans-Bold", 30, 2, 0, 0)};
+    record().linguaggiEFont = std::vector<Persistenti::Linguaggio>{voce("Italiano", "DejaVuSans-Bold", 30, 2, 0, 0)};
     Text* t = etichetta();
     h->frames(1);
     controllaAspetto(*t, {"Fonts/DejaVuSans", sizeIniziale, lineSpacingIniziale, minIniziale, maxIniziale});
@@ -86,7 +86,8 @@ TEST_F(ChiamaSettaFontTest, ALabelShownAgainAfterALanguageChangeTakesTheNewFontA
 }
 
 TEST_F(ChiamaSettaFontTest, AlternativeLabelsTakeTheAlternativeSizes) {
-    record().linguaggiEFont = {voce("Deutsche", "DejaVuSans-Bold", 24, 1.5f, 12, 36, 16, 0.9f, 0, 18)};
+    record().linguaggiEFont =
+        std::vector<Persistenti::Linguaggio>{voce("Deutsche", "DejaVuSans-Bold", 24, 1.5f, 12, 36, 16, 0.9f, 0, 18)};
     ASSERT_TRUE(Localization::instance().setCurrentLanguage("Deutsche"));
     Text* normale = etichetta(false);
     Text* alternativa = etichetta(true);
@@ -118,7 +119,8 @@ TEST_F(ChiamaSettaFontTest, FontNamesLoadWithoutTheirExtension) {
 }
 
 TEST_F(ChiamaSettaFontTest, AnObjectWithoutALabelIsLoggedAndLeftAlone) {
-    record().linguaggiEFont = {voce("English", "DejaVuSans-Bold", 24, 1.5f, 12, 36)};
+    record().linguaggiEFont =
+        std::vector<Persistenti::Linguaggio>{voce("English", "DejaVuSans-Bold", 24, 1.5f, 12, 36)};
     GameObject* go = h->create("SenzaTesto", canvas);
     go->addComponent<ChiamaSettaFont>();
     h->frames(2);
@@ -126,7 +128,8 @@ TEST_F(ChiamaSettaFontTest, AnObjectWithoutALabelIsLoggedAndLeftAlone) {
 }
 
 TEST_F(ChiamaSettaFontTest, ASceneWithoutTheSaveHolderLeavesLabelsAlone) {
-    record().linguaggiEFont = {voce("English", "DejaVuSans-Bold", 24, 1.5f, 12, 36)};
+    record().linguaggiEFont =
+        std::vector<Persistenti::Linguaggio>{voce("English", "DejaVuSans-Bold", 24, 1.5f, 12, 36)};
     h->scene().destroy(controller);
     h->frames(1);
     Text* t = etichetta();
@@ -147,7 +150,7 @@ TEST_F(FontMancanteTest, AMissingOrBrokenFontKeepsTheLabelsFontAndItStaysReadabl
     ASSERT_TRUE(proprio);
     for (const char* nome : {"Mancante", "Rotto.ttf"}) {
         SCOPED_TRACE(nome);
-        record().linguaggiEFont = {voce("English", nome, 26, 1.2f, 0, 0)};
+        record().linguaggiEFont = std::vector<Persistenti::Linguaggio>{voce("English", nome, 26, 1.2f, 0, 0)};
         h->log().clear();
         Text* t = etichetta(false, proprio);
         h->frames(1);

@@ -57,7 +57,7 @@ TEST_F(GestoreSalvataggiTest, ResetKeepsLanguageFontsAndSignIn) {
     GestoreSalvataggi g;
     Persistenti& p = g.record;
     p.Lingua = 3;
-    p.linguaggiEFont.push_back({"Deutsche", "Carattere", 30, 1, 10, 40, 26, 1, 8, 36});
+    p.linguaggiEFont->push_back({"Deutsche", "Carattere", 30, 1, 10, 40, 26, 1, 8, 36});
     p.astronaveAvantiDito = p.LoggatoGplay = true;
     p.nonMostrarePiuTutorialMissili = p.GplayGiaChiesto = p.TutteStelleGiaMostrato = p.FinaleGiaVisto = true;
     p.AdsAttivate = true;

@@ -34,8 +34,9 @@ protected:
 };
 
 TEST_F(ImpostaFontTest, ANewTableIsCopiedWholeAndSaved) {
-    record().linguaggiEFont = {voce("English", "Vecchio", 1, 1, 1, 1), voce("Italiano", "Vecchio", 2, 2, 2, 2),
-                               voce("Español", "Vecchio", 3, 3, 3, 3)};
+    record().linguaggiEFont = std::vector<Persistenti::Linguaggio>{voce("English", "Vecchio", 1, 1, 1, 1),
+                                                                   voce("Italiano", "Vecchio", 2, 2, 2, 2),
+                                                                   voce("Español", "Vecchio", 3, 3, 3, 3)};
     avvia({tedesco(), italiano()});
     const std::vector<Persistenti::Linguaggio> atteso = {comeSalvato(tedesco()), comeSalvato(italiano())};
     EXPECT_EQ(record().linguaggiEFont, atteso);
@@ -90,11 +91,11 @@ TEST_F(ImpostaFontTest, AnEmptyOrSwitchedOffTableRemovesTheStoredOne) {
     } casi[] = {{"empty", {}, true}, {"switched off", {tedesco()}, false}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        record().linguaggiEFont = {comeSalvato(tedesco())};
+        record().linguaggiEFont = std::vector<Persistenti::Linguaggio>{comeSalvato(tedesco())};
         avvia(c.lingue, c.applica);
-        EXPECT_TRUE(record().linguaggiEFont.empty());
+        EXPECT_EQ(record().linguaggiEFont, std::nullopt) << "no table at all, not an empty one";
         ASSERT_TRUE(salvato());
-        EXPECT_TRUE(suFile().linguaggiEFont.empty());
+        EXPECT_EQ(suFile().linguaggiEFont, std::nullopt);
         // Nothing stored, nothing to remove: no save.
         avvia(c.lingue, c.applica);
         EXPECT_FALSE(salvato());

@@ -26,7 +26,8 @@ TEST(Persistenti, NewRecordHasTheStartingValues) {
     EXPECT_FLOAT_EQ(p.volumeSuoniSlider, 0.7f);
     EXPECT_FLOAT_EQ(p.volumeMusicheSlider, 0.8f);
     EXPECT_TRUE(p.PrimoAvvio);
-    EXPECT_TRUE(p.linguaggiEFont.empty());
+    ASSERT_TRUE(p.linguaggiEFont.has_value()) << "a new record has an empty table, not none";
+    EXPECT_TRUE(p.linguaggiEFont->empty());
     EXPECT_FALSE(p.versione.has_value());
     EXPECT_FALSE(p.UltimoLivelloGiocato.has_value());
     EXPECT_EQ(p.timeUltimoAds, DateTime{});
@@ -212,7 +213,7 @@ TEST(Persistenti, ResettingEverythingKeepsLanguageFontsShipAndSignIn) {
     p.timeUltimoAds = {637000000000000000, 1};
     p.RiproponiRisultati = p.PrimoAvvio = false;
     p.Lingua = 4;
-    p.linguaggiEFont.push_back({.lingua = "Française", .font = std::nullopt, .size = 30});
+    p.linguaggiEFont->push_back({.lingua = "Française", .font = std::nullopt, .size = 30});
     p.modelloAstronave = 2;
     p.LoggatoGplay = p.GplayGiaChiesto = true;
     p.volumeMusiche = 0.3f;

@@ -49,8 +49,8 @@ Persistenti recordPieno() {
     p.mostraRece = true;
     const char* lingue[] = {"English", "Italiano", "Español", "Deutsche", "Française"};
     for (int i = 0; i < 5; ++i)
-        p.linguaggiEFont.push_back({lingue[i], i == 2 ? std::optional<std::string>{} : "Carattere" + std::to_string(i),
-                                    30 + i, 1.0f + i / 10.0f, 10, 40 + i, 26, 0.9f, 8, 36});
+        p.linguaggiEFont->push_back({lingue[i], i == 2 ? std::optional<std::string>{} : "Carattere" + std::to_string(i),
+                                     30 + i, 1.0f + i / 10.0f, 10, 40 + i, 26, 0.9f, 8, 36});
     p.pianetaTemporaneo = {true, 61.5f, 123456, 2, 1, 4, 3, 2, 1, 0, 1, 0, 1, 55, 6, 2};
     for (int i = 1; i < 11; ++i)
         p.PianetaDiGioco[i] = {i < 5, 30.0f * i, 10000LL * i, i % 4, i % 3, i, 0, 0, 0, 0, 0, 0, 0, 20 + i, i, i % 3};
@@ -353,6 +353,27 @@ TEST_F(SalvataggioFileTest, StreamStartsWithHeaderLibraryAndTheRootClass) {
     const auto chiaro = SalvataggioFile::Codifica(recordPieno());
     ASSERT_GE(chiaro.size(), atteso.size());
     EXPECT_EQ(std::vector<std::uint8_t>(chiaro.begin(), chiaro.begin() + atteso.size()), atteso);
+}
+
+// A removed font table is no table at all: a null member, read back as none, while a new
+// record's empty table stays an empty array.
+TEST_F(SalvataggioFileTest, ARemovedFontTableIsANullMemberAndAnEmptyOneAnEmptyArray) {
+    Persistenti vuota = recordPieno();
+    vuota.linguaggiEFont = std::vector<Persistenti::Linguaggio>{};
+    Persistenti nessuna = recordPieno();
+    nessuna.linguaggiEFont.reset();
+    const auto byteVuota = SalvataggioFile::Codifica(vuota);
+    const auto byteNessuna = SalvataggioFile::Codifica(nessuna);
+    EXPECT_NE(byteVuota, byteNessuna);
+    EXPECT_LT(byteNessuna.size(), byteVuota.size()) << "no array record for a null table";
+    const auto lettaVuota = SalvataggioFile::Decodifica(byteVuota, nullptr);
+    const auto lettaNessuna = SalvataggioFile::Decodifica(byteNessuna, nullptr);
+    ASSERT_TRUE(lettaVuota && lettaNessuna);
+    ASSERT_TRUE(lettaVuota->linguaggiEFont.has_value());
+    EXPECT_TRUE(lettaVuota->linguaggiEFont->empty());
+    EXPECT_EQ(lettaNessuna->linguaggiEFont, std::nullopt);
+    EXPECT_EQ(*lettaNessuna, nessuna);
+    EXPECT_EQ(SalvataggioFile::Codifica(*lettaNessuna), byteNessuna);
 }
 
 // Random damage to a valid stream never crashes the decoder: it decodes or reports an error.

@@ -22,13 +22,15 @@ class SceneStartupTest : public AmbienteSalvataggi {
 protected:
     void SetUp() override {
         AmbienteSalvataggi::SetUp();
-        Log::setEcho(false);
-        h.emplace(fixtures() / "save" / "scene", [] { registerStateTypes(); });
-        installServices(h->engine());
+        HarnessOptions o;
+        o.assets = fixtures() / "save" / "scene";
+        o.registerTypes = registerStateTypes;
+        o.install = installServices;
+        o.quiet = true;
+        h.emplace(o);
     }
     void TearDown() override {
         h.reset();
-        Log::setEcho(true);
         AmbienteSalvataggi::TearDown();
     }
 
@@ -359,7 +361,7 @@ TEST_F(SceneStartupTest, FontChangeReloadsTheMenu) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Persistenti p;
-        if (c.conFont) p.linguaggiEFont.push_back({"Italiano", "Carattere", 30, 1, 10, 40, 26, 1, 8, 36});
+        if (c.conFont) p.linguaggiEFont->push_back({"Italiano", "Carattere", 30, 1, 10, 40, 26, 1, 8, 36});
         scriviCifrato(p);
         apri("Livelli").salvataggi->ricaricaSeFontCambia(c.vecchia, c.nuova);
         Fader* f = h->scene().findObjectOfType<Fader>();

@@ -22,20 +22,19 @@ namespace {
 class FaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::setEcho(false);
-        h.emplace(fixtures() / "fader", [] {
+        HarnessOptions o;
+        o.assets = fixtures() / "fader";
+        o.registerTypes = [] {
             registerUiTypes();
             registerStateTypes();
-        });
-        installUi(h->engine());
+        };
+        o.install = [](Engine& e) { installUi(e); };
+        o.quiet = true;
+        h.emplace(o);
         ASSERT_TRUE(h->loadScene("Uno"));
         ascoltatoriIniziali = SceneManager::sceneLoaded().size();
     }
-    void TearDown() override {
-        Time::setTimeScale(1);
-        h.reset();
-        Log::setEcho(true);
-    }
+    void TearDown() override { h.reset(); }
 
     std::vector<Fader*> faders() { return h->scene().findObjectsOfType<Fader>(); }
     Fader* fader() {

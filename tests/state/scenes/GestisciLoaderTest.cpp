@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/ProcessState.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/data/SceneManager.hpp"
 #include "platform/localization/Localization.hpp"
@@ -32,17 +33,12 @@ void registra() {
 class GestisciLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetProcessState();
         Log::setEcho(false);
-        Localization::resetInstance();
         Localization::instance().loadSheet("Menu", "Keys,English\nMenu.PartitaInfinita,Endless mode\n");
         h.emplace(fixtures() / "fader", registra);
     }
-    void TearDown() override {
-        h.reset();
-        CaricamentoLivello::reimposta();
-        Localization::resetInstance();
-        Log::setEcho(true);
-    }
+    void TearDown() override { h.reset(); }
 
     // Opens the loading scene for `livello` and runs its start-up frame.
     GestisciLoader& apri(const std::string& livello, const std::string& scenaCaricamento = "Caricamento") {

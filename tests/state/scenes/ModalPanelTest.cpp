@@ -30,8 +30,6 @@ const Vec2 kSi{195, 480}, kNo{345, 480}, kSingolo{270, 480};
 class ModalPanelTest : public ::testing::Test {
 protected:
     ModalPanelTest() {
-        Localization::resetInstance();
-        ModalPanel::dimenticaIstanza();
         installRender(h_.engine());
         input_ = installInput(h_.engine());
         installUi(h_.engine());
@@ -56,12 +54,6 @@ protected:
         pannello_->setActive(false);
         h_.frames(1);
     }
-    ~ModalPanelTest() override {
-        Time::setTimeScale(1);
-        Localization::resetInstance();
-        ModalPanel::dimenticaIstanza();
-    }
-
     GameObject* rect(const std::string& name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 size) {
         GameObject* go = h_.create(name, parent);
         auto* rt = go->addComponent<RectTransform>();
@@ -249,9 +241,6 @@ TEST_F(ModalPanelTest, MissingReferencesAreLoggedNotFatal) {
 // The dialog as scene data sets it up, in three small scenes: two with a panel, one without.
 class ModalPanelSceneTest : public ::testing::Test {
 protected:
-    ModalPanelSceneTest() { ModalPanel::dimenticaIstanza(); }
-    ~ModalPanelSceneTest() override { ModalPanel::dimenticaIstanza(); }
-
     Harness h_{fixtures() / "dialog", [] {
                    registerUiTypes();
                    registerStateTypes();
