@@ -202,15 +202,33 @@ TEST_F(SalvataggioFileTest, NoFolderMeansTheApplicationSavegameFolder) {
     EXPECT_TRUE(SalvataggioFile::Carica("dati.data", std::nullopt, chiave32, false).ok());
 }
 
-TEST_F(SalvataggioFileTest, FailedSaveKeepsTheOldFile) {
-    ASSERT_TRUE(SalvataggioFile::Salva("dati.data", recordPieno(), cartella, chiave32, false).ok());
-    std::filesystem::create_directory(cartella / "dati.data.tmp");  // the temporary cannot be created
+TEST_F(SalvataggioFileTest, FailedSaveLeavesWhatWasThere) {
+    // A folder in the file's place cannot be replaced by the new save.
+    std::filesystem::create_directories(cartella / "dati.data" / "dentro");
     Log::Capture log;
     EXPECT_EQ(SalvataggioFile::Salva("dati.data", Persistenti{}, cartella, chiave32, false).esito, Esito::ErroreIO);
     EXPECT_TRUE(log.contains(LogLevel::Error, "ERROR: "));
-    const auto letto = carica(chiave32);
-    ASSERT_TRUE(letto.ok());
-    EXPECT_EQ(*letto.record, recordPieno());
+    EXPECT_TRUE(std::filesystem::is_directory(cartella / "dati.data" / "dentro"));
+    EXPECT_FALSE(std::filesystem::exists(cartella / "dati.data.tmp"));
+}
+
+// A kill between writing the temporary and renaming it leaves "dati.data.tmp" behind.
+TEST_F(SalvataggioFileTest, StaleTemporaryLeftByAKillIsReplaced) {
+    for (bool comeCartella : {false, true}) {
+        SCOPED_TRACE(comeCartella ? "a folder" : "a file");
+        const auto tmp = cartella / "dati.data.tmp";
+        std::filesystem::create_directories(cartella);
+        if (comeCartella)
+            std::filesystem::create_directories(tmp / "dentro");
+        else
+            ASSERT_TRUE(fs::writeTextAtomic(cartella / "altro", "mezzo salvataggio"));
+        if (!comeCartella) std::filesystem::rename(cartella / "altro", tmp);
+        ASSERT_TRUE(SalvataggioFile::Salva("dati.data", recordPieno(), cartella, chiave32, false).ok());
+        EXPECT_FALSE(std::filesystem::exists(tmp));
+        const auto letto = carica(chiave32);
+        ASSERT_TRUE(letto.ok());
+        EXPECT_EQ(*letto.record, recordPieno());
+    }
 }
 
 TEST_F(SalvataggioFileTest, DamagedFileIsSetAside) {
