@@ -183,4 +183,11 @@ bool isInside(const Path& root, const Path& p) {
     return true;
 }
 
+bool isInsideAssets(const Path& root, const Path& p) {
+#ifdef ZV_DEFAULT_ASSETS
+    if (isInside(ZV_DEFAULT_ASSETS, p)) return true;
+#endif
+    return isInside(root, p);
+}
+
 }  // namespace zv::fs

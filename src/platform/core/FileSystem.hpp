@@ -46,5 +46,8 @@ std::vector<std::string> listFolder(const Path& folder, bool filesOnly = true);
 // True when `p` (after resolving links) lies inside `root`. Both must exist for links to resolve;
 // a path that does not exist yet is judged lexically.
 bool isInside(const Path& root, const Path& p);
+// True when `p` lies inside `root` or inside the game's own built-in assets folder (where a data
+// folder given on the command line may link to). Data files are read only from such places.
+bool isInsideAssets(const Path& root, const Path& p);
 
 }  // namespace zv::fs

@@ -4,6 +4,7 @@
 
 #include "platform/core/FileSystem.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/data/JsonReader.hpp"
 
 namespace zv {
 namespace {
@@ -49,12 +50,13 @@ std::vector<std::shared_ptr<Sprite>> loadSheet(const std::filesystem::path& file
 
 std::vector<std::shared_ptr<Sprite>> loadAtlas(const std::filesystem::path& jsonFile) {
     const std::string where = jsonFile.string();
-    auto text = fs::readText(jsonFile);
+    std::string error;
+    const auto text = fs::readText(jsonFile, &error);
     if (!text) {
-        Log::error("Atlas cannot be read: " + where);
+        Log::error("Atlas cannot be read: " + error);
         return {};
     }
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json j = parseJson(*text, &error).value_or(nlohmann::json());
     if (!j.is_object() || !j.contains("image") || !j["image"].is_string() || !j.contains("sprites") ||
         !j["sprites"].is_array()) {
         Log::error("Atlas is not valid (needs \"image\" and a \"sprites\" list): " + where);
