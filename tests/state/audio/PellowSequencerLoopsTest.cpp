@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 
 #include "platform/core/FileSystem.hpp"
@@ -278,7 +279,7 @@ TEST_F(PellowSequencerLoopsTest, HugeRepeatCountsAndDamagedSongListsAreLeftOut) 
     TempFolder copia;
     std::filesystem::copy(fixtures() / "music" / "Resources", copia.path(), std::filesystem::copy_options::recursive);
     const auto scrivi = [&](const std::string& testo) {
-        ASSERT_TRUE(fs::writeTextAtomic(copia.path() / "Musica/Prova/Mutata.txt", testo));
+        std::ofstream(copia.path() / "Musica/Prova/Mutata.txt", std::ios::binary | std::ios::trunc) << testo;
     };
     auto* s = creaSequencer();
     Resources::setRoot(copia.path());
