@@ -164,7 +164,7 @@ std::string DeviceInfo::uniqueIdentifier() {
     }
     const bool fresh = !id;
     if (fresh) id = makeIdentifier();
-    std::string error;
+    std::string error = "the data folder " + folder.string() + " cannot be made";
     if (ensureDataFolder() && fs::writeTextAtomic(file, *id, &error)) {
         stdfs::permissions(file, stdfs::perms::owner_read | stdfs::perms::owner_write, stdfs::perm_options::replace,
                            ec);
