@@ -68,7 +68,10 @@ std::vector<std::shared_ptr<Sprite>> loadAtlas(const std::filesystem::path& json
         return {};
     }
     auto tex = Texture::load(image);
-    if (!tex) return {};
+    if (!tex) {
+        Log::error(where + ": its image " + image.string() + " cannot be read");
+        return {};
+    }
     const float ppu = number(j, "pixelsPerUnit", Sprite::kDefaultPixelsPerUnit);
     std::vector<std::shared_ptr<Sprite>> out;
     for (const auto& e : j["sprites"]) {

@@ -89,6 +89,11 @@ bool DeviceInfo::ensureDataFolder() const {
     const stdfs::path folder = dataFolder();
     std::error_code ec;
     if (stdfs::is_directory(folder, ec)) return true;
+    if (stdfs::exists(folder, ec)) {
+        Log::error("Data folder not usable: " + folder.string() +
+                   " is a file, not a folder; choose another --data-dir");
+        return false;
+    }
     std::string error;
     if (!fs::createFolders(folder, &error)) {
         Log::error("Data folder not created: " + error);
