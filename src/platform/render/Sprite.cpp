@@ -11,11 +11,6 @@ namespace {
 
 const std::vector<std::string> kExtensions = {".json", ".png"};
 
-float number(const nlohmann::json& j, const char* key, float fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
 // Keeps a sprite's rectangle inside its image; logs when it had to move it.
 void clampRect(Sprite& s, const std::string& file) {
     const float w = static_cast<float>(s.texture->width()), h = static_cast<float>(s.texture->height());
@@ -72,7 +67,10 @@ std::vector<std::shared_ptr<Sprite>> loadAtlas(const std::filesystem::path& json
         Log::error(where + ": its image " + image.string() + " cannot be read");
         return {};
     }
-    const float ppu = number(j, "pixelsPerUnit", Sprite::kDefaultPixelsPerUnit);
+    LoadContext ctx;
+    ctx.file = where;
+    float ppu = Sprite::kDefaultPixelsPerUnit;
+    JsonReader(j, ctx).read("pixelsPerUnit", ppu);
     std::vector<std::shared_ptr<Sprite>> out;
     for (const auto& e : j["sprites"]) {
         if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) {
@@ -82,7 +80,13 @@ std::vector<std::shared_ptr<Sprite>> loadAtlas(const std::filesystem::path& json
         auto s = std::make_shared<Sprite>();
         s->name = e["name"].get<std::string>();
         s->texture = tex;
-        s->rect = {number(e, "x", 0), number(e, "y", 0), number(e, "w", 0), number(e, "h", 0)};
+        ctx.objectPath = s->name;
+        JsonReader entry(e, ctx);
+        s->rect = {};
+        entry.read("x", s->rect.x);
+        entry.read("y", s->rect.y);
+        entry.read("w", s->rect.width);
+        entry.read("h", s->rect.height);
         s->pixelsPerUnit = ppu > 0 ? ppu : Sprite::kDefaultPixelsPerUnit;
         if (auto p = e.find("pivot");
             p != e.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() && (*p)[1].is_number())

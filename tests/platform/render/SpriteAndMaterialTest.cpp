@@ -71,6 +71,8 @@ TEST_F(Sprites, BrokenAtlasesAreReportedNotFatal) {
          "without a name"},
         {"clamped", R"({"image": "atlas.png", "sprites": [{"name": "Big", "x": 40, "y": 0, "w": 30, "h": 30}]})", 1,
          "clamped"},
+        {"wrongtype", R"({"image": "atlas.png", "sprites": [{"name": "A", "x": "dieci", "w": 10, "h": 10}]})", 1,
+         "sheet.json: A: x: expected a number"},
     };
     for (const Case& c : cases) {
         std::string folder = std::string("broken/") + c.name;
