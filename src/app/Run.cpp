@@ -131,7 +131,12 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
 
     std::string start = options.scene;
     if (start.empty() && !SceneManager::buildScenes().empty()) start = SceneManager::buildScenes().front();
-    if (start.empty() || !SceneManager::loadSceneNow(start)) {
+    if (start.empty()) {
+        err << "zelvane: no scene to start: the build list in " << (engine.options().assets / "Scenes").string()
+            << " names none\n";
+        return kExitFailed;
+    }
+    if (!SceneManager::loadSceneNow(start)) {
         err << "zelvane: cannot start scene \"" << start << "\"\n";
         return kExitFailed;
     }

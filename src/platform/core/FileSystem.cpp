@@ -1,5 +1,7 @@
 #include "platform/core/FileSystem.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -15,24 +17,73 @@ void setError(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
 
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Makes a rename inside `folder` durable; a folder that cannot be opened is left to the system.
+void syncFolder(const Path& folder) {
+    Descriptor d{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd >= 0) ::fsync(d.fd);
+}
+
+std::string reason(const char* what, const Path& file) {
+    return std::string(what) + " " + file.string() + ": " + std::strerror(errno);
+}
+
 }  // namespace
 
-std::optional<Bytes> readBytes(const Path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        setError(error, "cannot open " + file.string() + ": " + std::strerror(errno));
+std::optional<Bytes> readBytes(const Path& file, std::string* error, std::size_t limit) {
+    // O_NONBLOCK keeps a pipe with no writer from blocking the open; it does not change regular files.
+    Descriptor d{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (d.fd < 0) {
+        setError(error, reason("cannot open", file));
         return std::nullopt;
     }
-    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        setError(error, "cannot read " + file.string());
+    struct stat info {};
+    if (::fstat(d.fd, &info) != 0) {
+        setError(error, reason("cannot read", file));
         return std::nullopt;
     }
+    if (!S_ISREG(info.st_mode)) {
+        setError(error, "cannot read " + file.string() + ": " +
+                            (S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file"));
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > limit) {
+        setError(error, "cannot read " + file.string() + ": " + std::to_string(info.st_size) +
+                            " bytes is more than the " + std::to_string(limit) + " such a file may have");
+        return std::nullopt;
+    }
+    Bytes data(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    // A file that grows while it is read is cut at the limit and refused.
+    for (;;) {
+        if (got == data.size()) data.resize(std::min(limit + 1, std::max<std::size_t>(data.size() * 2, 4096)));
+        const ssize_t n = ::read(d.fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            setError(error, reason("cannot read", file));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+        if (got > limit) {
+            setError(error, "cannot read " + file.string() + ": it grows past the " + std::to_string(limit) +
+                                " bytes such a file may have");
+            return std::nullopt;
+        }
+    }
+    data.resize(got);
     return data;
 }
 
-std::optional<std::string> readText(const Path& file, std::string* error) {
-    auto bytes = readBytes(file, error);
+std::optional<std::string> readText(const Path& file, std::string* error, std::size_t limit) {
+    auto bytes = readBytes(file, error, limit);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
@@ -40,7 +91,10 @@ std::optional<std::string> readText(const Path& file, std::string* error) {
 bool writeAtomic(const Path& file, const void* data, std::size_t size, std::string* error) {
     Path tmp = file;
     tmp += ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    // A temporary file left by a killed run goes first; "x" then never writes through a link.
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(tmp, ec))) std::filesystem::remove_all(tmp, ec);
+    std::FILE* f = std::fopen(tmp.c_str(), "wbx");
     if (!f) {
         setError(error, "cannot create " + tmp.string() + ": " + std::strerror(errno));
         return false;
@@ -59,7 +113,13 @@ bool writeAtomic(const Path& file, const void* data, std::size_t size, std::stri
         std::remove(tmp.c_str());
         return false;
     }
+    syncFolder(file.parent_path());
     return true;
+}
+
+bool isRegularFile(const Path& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
 }
 
 bool exists(const Path& p) {
@@ -121,6 +181,13 @@ bool isInside(const Path& root, const Path& p) {
         if (qit == q.end() || *rit != *qit) return false;
     }
     return true;
+}
+
+bool isInsideAssets(const Path& root, const Path& p) {
+#ifdef ZV_DEFAULT_ASSETS
+    if (isInside(ZV_DEFAULT_ASSETS, p)) return true;
+#endif
+    return isInside(root, p);
 }
 
 }  // namespace zv::fs

@@ -34,8 +34,12 @@ bool registerTextLoader() {
     Resources::registerLoader<TextAsset>(
         {".txt", ".json", ".csv", ".bytes", ".xml"},
         [](const std::filesystem::path& f, const std::string& p) -> std::shared_ptr<TextAsset> {
-            auto text = fs::readText(f);
-            if (!text) return nullptr;
+            std::string error;
+            auto text = fs::readText(f, &error);
+            if (!text) {
+                Log::error("Text resource \"" + p + "\" cannot be read: " + error);
+                return nullptr;
+            }
             auto t = std::make_shared<TextAsset>();
             t->name = std::filesystem::path(p).filename().string();
             t->text = std::move(*text);

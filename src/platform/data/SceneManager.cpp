@@ -5,6 +5,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/FileSystem.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/data/JsonReader.hpp"
 #include "platform/data/Template.hpp"
 
 namespace zv {
@@ -17,8 +18,13 @@ std::filesystem::path scenesFolder() {
     return Engine::current().options().assets / "Scenes";
 }
 
+// The build list lives beside the scenes and is no scene itself.
+constexpr const char* kBuildListName = "build";
+
 bool sceneFileExists(const std::string& name) {
-    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+    if (name.empty() || name == kBuildListName || name.find('/') != std::string::npos ||
+        name.find("..") != std::string::npos)
+        return false;
     return fs::exists(scenesFolder() / (name + ".json"));
 }
 
@@ -27,16 +33,29 @@ bool sceneFileExists(const std::string& name) {
 bool SceneManager::loadBuildList() {
     auto& s = st();
     s.build.clear();
-    auto file = scenesFolder() / "build.json";
-    if (!fs::exists(file)) return false;
-    auto text = fs::readText(file);
-    Json doc = text ? Json::parse(*text, nullptr, false) : Json();
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
-        Log::error(file.string() + ": expected {\"scenes\": [names]}");
+    const auto folder = scenesFolder();
+    const auto file = folder / (std::string(kBuildListName) + ".json");
+    if (!fs::exists(file)) {
+        Log::error(fs::exists(folder) ? file.string() + ": the build list is missing"
+                                      : "The scenes folder " + folder.string() + " does not exist; check --assets");
         return false;
     }
-    for (const Json& n : doc["scenes"])
-        if (n.is_string()) s.build.push_back(n.get<std::string>());
+    std::string error;
+    const auto doc = readJsonFile(file, &error);
+    if (!doc) {
+        Log::error(error);
+        return false;
+    }
+    LoadContext ctx;
+    ctx.file = file.string();
+    JsonReader reader(*doc, ctx);
+    const Json* names = reader.list("scenes", true);
+    if (!names) return false;
+    for (const Json& n : *names)
+        if (n.is_string())
+            s.build.push_back(n.get<std::string>());
+        else
+            reader.error("scenes", "a scene name must be a string");
     return true;
 }
 
@@ -85,14 +104,26 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
 bool SceneManager::loadSceneNow(const std::string& name) {
     Engine& e = Engine::current();
     auto file = scenesFolder() / (name + ".json");
-    std::string err;
-    auto text = sceneFileExists(name) ? fs::readText(file, &err) : std::nullopt;
-    if (!text) {
-        Log::error("Scene '" + name + "' not found" + (err.empty() ? "" : ": " + err));
+    if (name == kBuildListName) {
+        Log::error("Scene '" + name + "' refused: " + file.string() + " is the build list, not a scene");
         return false;
     }
-    Json doc = Json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+    if (!sceneFileExists(name)) {
+        Log::error("Scene '" + name + "' not found: no file " + file.string());
+        return false;
+    }
+    if (!fs::isInsideAssets(scenesFolder(), file)) {
+        Log::error("Scene '" + name + "' refused: " + file.string() + " leads out of the scenes folder");
+        return false;
+    }
+    std::string err;
+    const auto parsed = readJsonFile(file, &err);
+    if (!parsed) {
+        Log::error("Scene '" + name + "' not loaded: " + err);
+        return false;
+    }
+    const Json& doc = *parsed;
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         Log::error(file.string() + ": expected {\"objects\": [...]}");
         return false;
     }

@@ -8,6 +8,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/TypeRegistry.hpp"
+#include "platform/data/JsonReader.hpp"
 
 namespace zv {
 namespace data {
@@ -47,30 +48,14 @@ void readTransform(Transform& t, const Json& node, LoadContext& ctx) {
 
 void readHeader(GameObject& go, const Json& node, LoadContext& ctx) {
     ctx.field.clear();
-    if (node.contains("name")) {
-        if (node["name"].is_string())
-            go.setName(node["name"].get<std::string>());
-        else
-            ctx.error("\"name\" must be a string");
-    }
-    if (node.contains("tag")) {
-        if (node["tag"].is_string())
-            go.setTag(node["tag"].get<std::string>());
-        else
-            ctx.error("\"tag\" must be a string");
-    }
-    if (node.contains("layer")) {
-        if (node["layer"].is_number_integer() && node["layer"].get<int>() >= 0 && node["layer"].get<int>() <= 31)
-            go.setLayer(node["layer"].get<int>());
-        else
-            ctx.error("\"layer\" must be an integer 0..31");
-    }
-    if (node.contains("active")) {
-        if (node["active"].is_boolean())
-            go.setActive(node["active"].get<bool>());
-        else
-            ctx.error("\"active\" must be a boolean");
-    }
+    JsonReader reader(node, ctx);
+    std::string text;
+    if (reader.read("name", text)) go.setName(text);
+    if (reader.read("tag", text)) go.setTag(text);
+    int layer = 0;
+    if (reader.read("layer", layer, 0, 31)) go.setLayer(layer);
+    bool active = true;
+    if (reader.read("active", active)) go.setActive(active);
     readTransform(go.transform(), node, ctx);
 }
 
@@ -235,16 +220,12 @@ GameObject* Resources::load<GameObject>(std::string_view path) {
     auto file = resolve(path, {".json"});
     if (!file) return nullptr;
     std::string err;
-    auto text = fs::readText(*file, &err);
-    if (!text) {
-        Log::error(err);
+    const auto parsed = readJsonFile(*file, &err);
+    if (!parsed || !parsed->is_object()) {
+        Log::error(parsed ? file->string() + ": not a JSON object tree" : err);
         return nullptr;
     }
-    Json doc = Json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::error(file->string() + ": not a valid JSON object tree");
-        return nullptr;
-    }
+    const Json& doc = *parsed;
     Scene& store = templateStore();
     LoadContext ctx;
     ctx.file = file->string();

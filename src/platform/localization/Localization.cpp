@@ -9,6 +9,7 @@
 #include "platform/core/FileSystem.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ProcessState.hpp"
+#include "platform/data/Resources.hpp"
 #include "platform/localization/CsvReader.hpp"
 
 namespace zv {
@@ -21,12 +22,9 @@ std::unique_ptr<Localization>& slot() {
     return service;
 }
 
+// The sheets of the resources folder in use, so --assets reaches them too.
 std::filesystem::path defaultFolder() {
-#ifdef ZV_DEFAULT_ASSETS
-    return std::filesystem::path(ZV_DEFAULT_ASSETS) / "Resources" / "Localization";
-#else
-    return std::filesystem::path("assets") / "Resources" / "Localization";
-#endif
+    return Resources::root() / "Localization";
 }
 
 std::string trimmed(std::string_view s) {
@@ -66,6 +64,11 @@ bool Localization::loadFolder(const std::filesystem::path& folder) {
     for (const std::string& name : fs::listFolder(folder)) {
         if (!endsWithCsv(name)) continue;
         std::string error;
+        if (!fs::isInsideAssets(folder, folder / name)) {
+            Log::error("Localization sheet " + (folder / name).string() + " refused: it leads out of " +
+                       folder.string());
+            continue;
+        }
         auto text = fs::readText(folder / name, &error);
         if (!text) {
             Log::error("Localization sheet " + (folder / name).string() + " cannot be read: " + error);

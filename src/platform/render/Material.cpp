@@ -16,9 +16,10 @@ const std::shared_ptr<Material>& Material::defaultMaterial() {
 
 std::shared_ptr<Material> Material::load(const std::filesystem::path& file) {
     const std::string where = file.string();
-    auto text = fs::readText(file);
+    std::string error;
+    auto text = fs::readText(file, &error);
     if (!text) {
-        Log::error("Material cannot be read: " + where);
+        Log::error("Material cannot be read: " + error);
         return nullptr;
     }
     Json j = Json::parse(*text, nullptr, false);

@@ -4,16 +4,12 @@
 
 #include "platform/core/FileSystem.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/data/JsonReader.hpp"
 
 namespace zv {
 namespace {
 
 const std::vector<std::string> kExtensions = {".json", ".png"};
-
-float number(const nlohmann::json& j, const char* key, float fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
-}
 
 // Keeps a sprite's rectangle inside its image; logs when it had to move it.
 void clampRect(Sprite& s, const std::string& file) {
@@ -49,12 +45,13 @@ std::vector<std::shared_ptr<Sprite>> loadSheet(const std::filesystem::path& file
 
 std::vector<std::shared_ptr<Sprite>> loadAtlas(const std::filesystem::path& jsonFile) {
     const std::string where = jsonFile.string();
-    auto text = fs::readText(jsonFile);
+    std::string error;
+    const auto text = fs::readText(jsonFile, &error);
     if (!text) {
-        Log::error("Atlas cannot be read: " + where);
+        Log::error("Atlas cannot be read: " + error);
         return {};
     }
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json j = parseJson(*text, &error).value_or(nlohmann::json());
     if (!j.is_object() || !j.contains("image") || !j["image"].is_string() || !j.contains("sprites") ||
         !j["sprites"].is_array()) {
         Log::error("Atlas is not valid (needs \"image\" and a \"sprites\" list): " + where);
@@ -66,8 +63,14 @@ std::vector<std::shared_ptr<Sprite>> loadAtlas(const std::filesystem::path& json
         return {};
     }
     auto tex = Texture::load(image);
-    if (!tex) return {};
-    const float ppu = number(j, "pixelsPerUnit", Sprite::kDefaultPixelsPerUnit);
+    if (!tex) {
+        Log::error(where + ": its image " + image.string() + " cannot be read");
+        return {};
+    }
+    LoadContext ctx;
+    ctx.file = where;
+    float ppu = Sprite::kDefaultPixelsPerUnit;
+    JsonReader(j, ctx).read("pixelsPerUnit", ppu);
     std::vector<std::shared_ptr<Sprite>> out;
     for (const auto& e : j["sprites"]) {
         if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) {
@@ -77,7 +80,13 @@ std::vector<std::shared_ptr<Sprite>> loadAtlas(const std::filesystem::path& json
         auto s = std::make_shared<Sprite>();
         s->name = e["name"].get<std::string>();
         s->texture = tex;
-        s->rect = {number(e, "x", 0), number(e, "y", 0), number(e, "w", 0), number(e, "h", 0)};
+        ctx.objectPath = s->name;
+        JsonReader entry(e, ctx);
+        s->rect = {};
+        entry.read("x", s->rect.x);
+        entry.read("y", s->rect.y);
+        entry.read("w", s->rect.width);
+        entry.read("h", s->rect.height);
         s->pixelsPerUnit = ppu > 0 ? ppu : Sprite::kDefaultPixelsPerUnit;
         if (auto p = e.find("pivot");
             p != e.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() && (*p)[1].is_number())

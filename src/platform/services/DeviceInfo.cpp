@@ -89,6 +89,11 @@ bool DeviceInfo::ensureDataFolder() const {
     const stdfs::path folder = dataFolder();
     std::error_code ec;
     if (stdfs::is_directory(folder, ec)) return true;
+    if (stdfs::exists(folder, ec)) {
+        Log::error("Data folder not usable: " + folder.string() +
+                   " is a file, not a folder; choose another --data-dir");
+        return false;
+    }
     std::string error;
     if (!fs::createFolders(folder, &error)) {
         Log::error("Data folder not created: " + error);
@@ -116,45 +121,65 @@ std::string DeviceInfo::makeIdentifier() const {
     return id;
 }
 
+std::optional<std::string> DeviceInfo::identifierIn(std::string_view text) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (text.substr(0, bom.size()) == bom) text.remove_prefix(bom.size());
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    std::string id(text);
+    for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!isValidIdentifier(id)) return std::nullopt;
+    return id;
+}
+
+const std::string& DeviceInfo::remember(std::string id, const stdfs::path& folder, bool temporary) {
+    cachedId_ = std::move(id);
+    cachedIdFolder_ = folder;
+    cachedIdTemporary_ = temporary;
+    return cachedId_;
+}
+
+bool DeviceInfo::identifierIsTemporary() {
+    uniqueIdentifier();
+    return cachedIdTemporary_;
+}
+
 std::string DeviceInfo::uniqueIdentifier() {
     const stdfs::path folder = dataFolder();
     if (!cachedId_.empty() && cachedIdFolder_ == folder) return cachedId_;
 
     const stdfs::path file = folder / identifierFileName;
-    if (fs::exists(file)) {
+    std::error_code ec;
+    const bool present = stdfs::exists(stdfs::symlink_status(file, ec));
+    std::optional<std::string> id;
+    if (present) {
         std::string error;
-        auto text = fs::readText(file, &error);
+        auto text = fs::readText(file, &error, 4096);
         if (!text) {
             // Rewriting an unreadable file would lose the key of the existing save for good.
             Log::error("The device identifier cannot be read (" + error +
                        "); a value for this run only is used and the file is left alone");
-            cachedId_ = makeIdentifier();
-            cachedIdFolder_ = folder;
-            return cachedId_;
+            return remember(makeIdentifier(), folder, true);
         }
-        std::string id = *text;
-        if (!id.empty() && id.back() == '\n') id.pop_back();  // a hand-edited file may end its line
-        if (isValidIdentifier(id)) {
-            cachedId_ = id;
-            cachedIdFolder_ = folder;
-            return cachedId_;
-        }
-        Log::warning("The device identifier file " + file.string() + " is malformed; a new identifier is made");
+        id = identifierIn(*text);
+        if (id && *id == *text) return remember(*id, folder, false);
+        if (!id)
+            Log::warning("The device identifier file " + file.string() + " is malformed; a new identifier is made");
     }
-
-    std::string id = makeIdentifier();
-    std::string error;
-    if (ensureDataFolder() && fs::writeTextAtomic(file, id, &error)) {
-        std::error_code ec;
+    const bool fresh = !id;
+    if (fresh) id = makeIdentifier();
+    std::string error = "the data folder " + folder.string() + " cannot be made";
+    if (ensureDataFolder() && fs::writeTextAtomic(file, *id, &error)) {
         stdfs::permissions(file, stdfs::perms::owner_read | stdfs::perms::owner_write, stdfs::perm_options::replace,
                            ec);
-    } else {
-        Log::error("The device identifier could not be kept (" + error +
-                   "); data saved in this run will not be readable in the next one");
+        return remember(*id, folder, false);
     }
-    cachedId_ = id;
-    cachedIdFolder_ = folder;
-    return cachedId_;
+    // An identifier read from the file still opens the save even when its tidy form cannot be written.
+    if (!fresh) return remember(*id, folder, false);
+    Log::error("The device identifier could not be kept (" + error +
+               "); data saved in this run will not be readable in the next one");
+    return remember(*id, folder, true);
 }
 
 std::string DeviceInfo::systemLanguage() const {

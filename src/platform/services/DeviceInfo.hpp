@@ -34,11 +34,18 @@ public:
     bool ensureDataFolder() const;
 
     // 32 lowercase hexadecimal digits, drawn once from the system's random source and kept in the
-    // data folder as the text file "device-id" (owner-only); a missing or malformed file is made
-    // anew. The value keys the save file: never log it. Falls back to a value for this run only
-    // (logged) when the file cannot be written.
+    // data folder as the text file "device-id" (owner-only). The file is read leniently (a byte-order
+    // mark, surrounding blanks and line ends are dropped, upper case is lowered) and written back in
+    // that form; only a missing file or one that holds no identifier is made anew. The value keys the
+    // save file: never log it. Falls back to a value for this run only (logged, see
+    // `identifierIsTemporary`) when the file cannot be read or written.
     std::string uniqueIdentifier();
+    // True when `uniqueIdentifier` gave a value for this run only: data keyed with it will not be
+    // readable in the next run, so nothing kept from earlier runs may be written over with it.
+    bool identifierIsTemporary();
     static bool isValidIdentifier(std::string_view id);
+    // The identifier a file's text holds, read leniently as above; nullopt when it holds none.
+    static std::optional<std::string> identifierIn(std::string_view text);
 
     // The language of the user's messages from LC_ALL, LC_MESSAGES or LANG (the first one set):
     // its lowercase ISO 639 code ("de", "en", "it"...), or empty for "C", "POSIX" or none.
@@ -55,12 +62,15 @@ public:
 
 private:
     std::string makeIdentifier() const;
+    // Keeps `id` as the identifier of `folder` for this object's life.
+    const std::string& remember(std::string id, const std::filesystem::path& folder, bool temporary);
 
     Environment env_;
     AppIdentity identity_;
     std::filesystem::path override_;
     std::string cachedId_;
     std::filesystem::path cachedIdFolder_;
+    bool cachedIdTemporary_ = false;
 };
 
 }  // namespace zv

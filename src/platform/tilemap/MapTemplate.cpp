@@ -63,7 +63,9 @@ private:
         if (!ts->image.empty()) {
             if (ts->columns <= 0) return nullptr;
             s->texture = texture(folder / ts->image);
-            const int col = static_cast<int>(local) % ts->columns, row = static_cast<int>(local) / ts->columns;
+            // In doubles: a tile id past a tileset without a tile count would overflow an int.
+            const double col = local % static_cast<std::uint32_t>(ts->columns),
+                         row = local / static_cast<std::uint32_t>(ts->columns);
             s->rect = Rect{float(ts->margin + col * (ts->tileWidth + ts->spacing)),
                            float(ts->margin + row * (ts->tileHeight + ts->spacing)), float(ts->tileWidth),
                            float(ts->tileHeight)};
@@ -123,8 +125,8 @@ void buildTileLayer(const TmxMap& map, const TmxTileLayer& layer, GameObject& pa
             if (sprite) size = {sprite->rect.width, sprite->rect.height};
             GameObject* tile = store.createObject("Tile_" + std::to_string(col) + "_" + std::to_string(row), node);
             // The editor stands a tile on its cell's bottom-left corner.
-            tile->transform().setLocalPosition(
-                {float(col * map.tileWidth) + size.x / 2, -float((row + 1) * map.tileHeight) + size.y / 2, 0});
+            tile->transform().setLocalPosition({float(double(col) * map.tileWidth) + size.x / 2,
+                                                -float(double(row + 1) * map.tileHeight) + size.y / 2, 0});
             const CellTurn turn = cellTurn(flags);
             if (turn.degrees != 0) tile->transform().setLocalRotation(Quat::euler(0, 0, turn.degrees));
             auto* r = tile->addComponent<SpriteRenderer>();

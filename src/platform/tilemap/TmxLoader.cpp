@@ -22,6 +22,14 @@ struct MapError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Far beyond any real map, and small enough that no size, offset or cell count overflows an int
+// or asks for gigabytes.
+constexpr int kMaxSide = 4096;             // tiles across or down a map or a layer
+constexpr long long kMaxCells = 250000;    // tiles in one layer
+constexpr int kMaxPixels = 4096;           // a tile's size, a tileset's margin or spacing
+constexpr int kMaxTilesetTiles = 1 << 16;  // tiles and columns of one tileset
+constexpr int kMaxNesting = 64;            // groups in groups, class properties in class properties
+
 std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
@@ -64,10 +72,23 @@ int intAttribute(const pugi::xml_node& node, const char* name, int fallback, boo
     return value;
 }
 
-int positiveAttribute(const pugi::xml_node& node, const char* name) {
+int positiveAttribute(const pugi::xml_node& node, const char* name, int max) {
     const int v = intAttribute(node, name, 0, true);
-    if (v <= 0) throw MapError(describe(node) + ": attribute " + name + " must be above 0");
+    if (v <= 0 || v > max)
+        throw MapError(describe(node) + ": attribute " + name + " must be 1.." + std::to_string(max));
     return v;
+}
+
+int boundedAttribute(const pugi::xml_node& node, const char* name, int max) {
+    const int v = intAttribute(node, name, 0);
+    if (v < 0 || v > max) throw MapError(describe(node) + ": attribute " + name + " must be 0.." + std::to_string(max));
+    return v;
+}
+
+void checkCells(int width, int height, const std::string& where) {
+    if (static_cast<long long>(width) * height > kMaxCells)
+        throw MapError(where + ": " + std::to_string(width) + "x" + std::to_string(height) +
+                       " tiles is more than the " + std::to_string(kMaxCells) + " a layer may hold");
 }
 
 float floatAttribute(const pugi::xml_node& node, const char* name, float fallback) {
@@ -115,9 +136,9 @@ bool parseColor(std::string_view text, TmxColor& out) {
     return true;
 }
 
-TmxProperties readProperties(const pugi::xml_node& owner, const std::string& where);
+TmxProperties readProperties(const pugi::xml_node& owner, const std::string& where, int depth = 0);
 
-TmxProperty readProperty(const pugi::xml_node& node, const std::string& where) {
+TmxProperty readProperty(const pugi::xml_node& node, const std::string& where, int depth) {
     TmxProperty p;
     p.name = node.attribute("name").value();
     if (p.name.empty()) throw MapError(where + ": a property has no name");
@@ -151,7 +172,10 @@ TmxProperty readProperty(const pugi::xml_node& node, const std::string& where) {
     } else if (type == "class") {
         p.type = TmxPropertyType::Class;
         p.text = node.attribute("propertytype").value();
-        const TmxProperties members = readProperties(node, where + " property " + inQuotes(p.name));
+        if (depth >= kMaxNesting)
+            throw MapError(where + ": property " + inQuotes(p.name) + " nests classes deeper than " +
+                           std::to_string(kMaxNesting));
+        const TmxProperties members = readProperties(node, where + " property " + inQuotes(p.name), depth + 1);
         p.members = members.all();
     } else {
         throw MapError(where + ": property " + inQuotes(p.name) + " has the unknown type " + inQuotes(type));
@@ -159,10 +183,10 @@ TmxProperty readProperty(const pugi::xml_node& node, const std::string& where) {
     return p;
 }
 
-TmxProperties readProperties(const pugi::xml_node& owner, const std::string& where) {
+TmxProperties readProperties(const pugi::xml_node& owner, const std::string& where, int depth) {
     TmxProperties props;
     for (const pugi::xml_node& list : owner.children("properties"))
-        for (const pugi::xml_node& node : list.children("property")) props.set(readProperty(node, where));
+        for (const pugi::xml_node& node : list.children("property")) props.set(readProperty(node, where, depth));
     return props;
 }
 
@@ -178,12 +202,12 @@ void readImage(const pugi::xml_node& owner, std::string& source, int& width, int
 // Fills the tileset's own description from a <tileset> element (embedded, or the root of a .tsx).
 void readTilesetBody(const pugi::xml_node& node, TmxTileset& set) {
     set.name = node.attribute("name").value();
-    set.tileWidth = intAttribute(node, "tilewidth", 0);
-    set.tileHeight = intAttribute(node, "tileheight", 0);
-    set.tileCount = intAttribute(node, "tilecount", 0);
-    set.columns = intAttribute(node, "columns", 0);
-    set.spacing = intAttribute(node, "spacing", 0);
-    set.margin = intAttribute(node, "margin", 0);
+    set.tileWidth = boundedAttribute(node, "tilewidth", kMaxPixels);
+    set.tileHeight = boundedAttribute(node, "tileheight", kMaxPixels);
+    set.tileCount = boundedAttribute(node, "tilecount", kMaxTilesetTiles);
+    set.columns = boundedAttribute(node, "columns", kMaxTilesetTiles);
+    set.spacing = boundedAttribute(node, "spacing", kMaxPixels);
+    set.margin = boundedAttribute(node, "margin", kMaxPixels);
     const std::string where = "tileset " + inQuotes(set.name);
     set.properties = readProperties(node, where);
     readImage(node, set.image, set.imageWidth, set.imageHeight);
@@ -223,10 +247,11 @@ public:
         if (map.orientation != "orthogonal")
             throw MapError("orientation " + inQuotes(map.orientation) + " is not supported (orthogonal only)");
         if (intAttribute(node, "infinite", 0) != 0) throw MapError("infinite maps are not supported");
-        map.width = positiveAttribute(node, "width");
-        map.height = positiveAttribute(node, "height");
-        map.tileWidth = positiveAttribute(node, "tilewidth");
-        map.tileHeight = positiveAttribute(node, "tileheight");
+        map.width = positiveAttribute(node, "width", kMaxSide);
+        map.height = positiveAttribute(node, "height", kMaxSide);
+        checkCells(map.width, map.height, "the map");
+        map.tileWidth = positiveAttribute(node, "tilewidth", kMaxPixels);
+        map.tileHeight = positiveAttribute(node, "tileheight", kMaxPixels);
         map.properties = readProperties(node, "map");
 
         for (const pugi::xml_node& t : node.children("tileset")) map.tilesets.push_back(readTileset(t));
@@ -245,6 +270,7 @@ private:
         set.source = node.attribute("source").value();
         if (set.source.empty()) {
             readTilesetBody(node, set);
+            checkImages(set, file_.parent_path());
             return set;
         }
         const stdfs::path tsx = (file_.parent_path() / set.source).lexically_normal();
@@ -255,13 +281,26 @@ private:
             const pugi::xml_node root = doc.child("tileset");
             if (!root) throw MapError("the root element is not <tileset>");
             readTilesetBody(root, set);
+            checkImages(set, tsx.parent_path());
         } catch (const MapError& e) {
             throw MapError("tileset " + tsx.string() + ": " + e.what());
         }
         return set;
     }
 
-    void readLayers(const pugi::xml_node& parent, TmxMap& map) {
+    // A tileset's pictures are read from the maps folder like its .tsx files, never from elsewhere.
+    void checkImages(const TmxTileset& set, const stdfs::path& folder) const {
+        const auto check = [&](const std::string& image) {
+            if (!image.empty() && !fs::isInsideAssets(root_, (folder / image).lexically_normal()))
+                throw MapError("tileset " + inQuotes(set.name) + ": image " + inQuotes(image) +
+                               " lies outside the maps folder " + root_.string());
+        };
+        check(set.image);
+        for (const TmxTile& t : set.tiles) check(t.image);
+    }
+
+    void readLayers(const pugi::xml_node& parent, TmxMap& map, int depth = 0) {
+        if (depth > kMaxNesting) throw MapError("layer groups nest deeper than " + std::to_string(kMaxNesting));
         for (const pugi::xml_node& child : parent.children()) {
             const std::string_view kind = child.name();
             if (kind == "layer")
@@ -269,7 +308,7 @@ private:
             else if (kind == "objectgroup")
                 map.objectGroups.push_back(readObjectGroup(child, map));
             else if (kind == "group")
-                readLayers(child, map);
+                readLayers(child, map, depth + 1);
         }
     }
 
@@ -294,8 +333,9 @@ private:
         TmxTileLayer layer;
         layer.id = intAttribute(node, "id", 0);
         layer.name = node.attribute("name").value();
-        layer.width = positiveAttribute(node, "width");
-        layer.height = positiveAttribute(node, "height");
+        layer.width = positiveAttribute(node, "width", kMaxSide);
+        layer.height = positiveAttribute(node, "height", kMaxSide);
+        checkCells(layer.width, layer.height, "layer " + inQuotes(layer.name));
         layer.visible = visibleAttribute(node);
         layer.opacity = floatAttribute(node, "opacity", 1);
         return layer;

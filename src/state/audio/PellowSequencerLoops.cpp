@@ -23,6 +23,9 @@ namespace {
 constexpr float kDiscesaSfumatura = 0.4f;  // linear volume per second of scaled time
 constexpr int kCanaliBrano = 2;
 constexpr int kFrequenzaBrano = 44100;
+// Far beyond any real song, and far below what would take gigabytes to expand.
+constexpr int kMaxRipetizioni = 1000;
+constexpr std::size_t kMaxCampioniBrano = std::size_t{20} * 60 * kFrequenzaBrano * kCanaliBrano;  // 20 minutes
 
 std::string_view senzaSpazi(std::string_view s) {
     constexpr std::string_view spazi = " \t\r\n\v\f";
@@ -38,6 +41,20 @@ bool leggiIntero(std::string_view testo, int& valore) {
     if (t.empty()) return false;
     auto [fine, errore] = std::from_chars(t.data(), t.data() + t.size(), valore);
     return errore == std::errc() && fine == t.data() + t.size();
+}
+
+// False, with the reason, when the expanded song would outlast kMaxCampioniBrano.
+bool durataAmmessa(const std::vector<PellowSequencerLoops::Loop>& loops, std::string& errore) {
+    std::size_t campioni = 0;
+    for (const auto& l : loops)
+        if (l.clip && l.Ripetizione > 0) {
+            campioni += l.clip->data().size() * static_cast<std::size_t>(l.Ripetizione);
+            if (campioni > kMaxCampioniBrano) {
+                errore = "the expanded song lasts more than 20 minutes";
+                return false;
+            }
+        }
+    return true;
 }
 
 // "Musica/Menu/Menu.txt" -> "Musica/Menu/Menu": resources are named without their extension.
@@ -114,10 +131,15 @@ bool PellowSequencerLoops::leggiLoops(const std::string& percorso, std::vector<L
                      "\" is not a number";
             return false;
         }
+        if (loop.Ripetizione > kMaxRipetizioni) {
+            errore = "line " + std::to_string(riga) + ": the repeat count " + std::to_string(loop.Ripetizione) +
+                     " is more than " + std::to_string(kMaxRipetizioni);
+            return false;
+        }
         std::string clip(linea.substr(0, barra));
         loop.clip = Resources::load<AudioClip>(cartella.empty() ? clip : cartella + "/" + clip);
         loops.push_back(std::move(loop));
-        if (a_capo == std::string_view::npos) return true;
+        if (a_capo == std::string_view::npos) return durataAmmessa(loops, errore);
         resto.remove_prefix(a_capo + 1);
     }
 }

@@ -1,8 +1,10 @@
 #include "state/save/GestoreSalvataggi.hpp"
 
+#include "state/save/LimitiPersistenti.hpp"
 #include "state/scenes/AvviaDissolvenza.hpp"
 
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "platform/core/Log.hpp"
@@ -44,7 +46,24 @@ fs::Path GestoreSalvataggi::cartella() {
     return Services::device().dataFolder();
 }
 
+std::optional<std::string> GestoreSalvataggi::scritturaVietata() const {
+    if (protetto_) return "it holds progress that could not be read, so it is kept as it is";
+    if (!Services::device().identifierIsTemporary()) return std::nullopt;
+    for (const auto& f : {SalvataggioFile::Percorso(nomeFile, cartella(), false),
+                          SalvataggioFile::PercorsoDanneggiato(nomeFile, cartella(), false)}) {
+        std::error_code ec;
+        if (f && std::filesystem::exists(std::filesystem::symlink_status(*f, ec)))
+            return "the device identifier is for this run only, and " + f->filename().string() +
+                   " would no longer be readable";
+    }
+    return std::nullopt;
+}
+
 bool GestoreSalvataggi::salva() {
+    if (const auto motivo = scritturaVietata()) {
+        Log::warning("The save file " + nomeFile + " is not written: " + *motivo);
+        return false;
+    }
     const auto r = SalvataggioFile::Salva(nomeFile, record, cartella(), chiaveDispositivo(), false);
     // Input/output failures were logged by the file layer.
     if (!r.ok() && r.esito != Esito::ErroreIO) Log::warning(r.messaggio);
@@ -53,14 +72,21 @@ bool GestoreSalvataggi::salva() {
 
 SalvataggioFile::RisultatoCarica GestoreSalvataggi::leggi(bool cifrato) {
     auto r = SalvataggioFile::Carica(nomeFile, cartella(), cifrato ? chiaveDispositivo() : std::nullopt, false);
-    if (r.ok()) record = std::move(*r.record);
+    if (r.ok()) {
+        record = std::move(*r.record);
+        LimitiPersistenti::riportaNeiLimiti(record);
+    }
     return r;
 }
 
 void GestoreSalvataggi::carica() {
+    protetto_ = false;
     const auto r = leggi(true);
     bool scrivibile = true;
-    if (!r.ok()) {
+    if (r.esito == Esito::Illeggibile) {
+        // The plain read would meet the same wall.
+        scrivibile = metteDaParte(r.messaggio);
+    } else if (!r.ok()) {
         if (r.esito != Esito::ErroreIO) Log::error(r.messaggio + " - Carico settaggi legacy");
         scrivibile = ripiegaSuLegacy();
     }
@@ -74,15 +100,28 @@ bool GestoreSalvataggi::caricaLegacy() {
 bool GestoreSalvataggi::ripiegaSuLegacy() {
     const auto r = leggi(false);
     if (r.ok() || r.esito == Esito::ErroreIO) return true;
-    // Neither form decodes: keep the file for inspection rather than write the defaults over it.
+    return metteDaParte(r.esito == Esito::Illeggibile ? r.messaggio
+                                                      : "it can be read neither enciphered nor plain: " + r.messaggio);
+}
+
+bool GestoreSalvataggi::metteDaParte(const std::string& motivo) {
+    // Without this device's own key the file may be perfectly sound: leave it for the next run.
+    if (Services::device().identifierIsTemporary()) {
+        Log::error("The save file " + nomeFile + " is not read (" + motivo +
+                   "); the device identifier is for this run only, so the file is left in place and not written "
+                   "over");
+        protetto_ = true;
+        return false;
+    }
     const auto scarto = SalvataggioFile::ConservaDanneggiato(nomeFile, cartella(), false);
     if (!scarto.ok()) {
         Log::error("ERROR: the unreadable save file " + nomeFile + " cannot be set aside (" + scarto.messaggio +
                    "); it is left in place and not written over");
+        protetto_ = true;
         return false;
     }
-    Log::error("The save file " + nomeFile + " can be read neither enciphered nor plain (" + r.messaggio +
-               "); it is kept as " + nomeFile + ".bad and the settings in memory are saved");
+    Log::error("The save file " + nomeFile + " cannot be read (" + motivo + "); it is kept as " + nomeFile +
+               ".bad and the settings in memory are saved");
     return true;
 }
 

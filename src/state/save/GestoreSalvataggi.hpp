@@ -29,13 +29,18 @@ public:
     const std::string nomeFile = "dati.data";
 
     // Writes `record` enciphered. False (logged as a warning, or as an error for input/output
-    // failures) when nothing was written; the record in memory is unchanged either way.
+    // failures) when nothing was written; the record in memory is unchanged either way. Refused
+    // while the file on disk holds progress this run could not read (see `carica`), and, with a
+    // device identifier for this run only, whenever the file or its ".bad" copy exists.
     bool salva();
 
     // Replaces `record` with the file's, falling back to the old unenciphered form, then saves
-    // (so a plain file comes back enciphered and a first start creates the file). A file that
-    // neither read can decode is kept as "dati.data.bad" before the defaults are written over
-    // it. When nothing can be read the record in memory stays.
+    // (so a plain file comes back enciphered and a first start creates the file). Values outside
+    // their range are brought back into it, one warning each. Only a missing file means a new
+    // player: a file that cannot be read, or that neither read can decode, is kept as
+    // "dati.data.bad" before the defaults are written; when it cannot be set aside (or the device
+    // identifier is for this run only) it is left alone and this manager never writes over it.
+    // When nothing can be read the record in memory stays.
     void carica();
     // Reads the file without a key; replaces `record` only when something was read (true).
     bool caricaLegacy();
@@ -75,6 +80,13 @@ private:
     // The fallback after a failed enciphered read. False when the file must not be written over
     // (it could be read by neither form and could not be set aside).
     bool ripiegaSuLegacy();
+    // Sets an unreadable file aside as ".bad"; false, and the file protected, when that cannot be done.
+    bool metteDaParte(const std::string& motivo);
+    // Why `salva` may not write now; nullopt when it may.
+    std::optional<std::string> scritturaVietata() const;
+
+    // The file on disk holds progress that this manager could not read and could not set aside.
+    bool protetto_ = false;
 };
 
 }  // namespace zv

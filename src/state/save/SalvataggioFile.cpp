@@ -268,6 +268,17 @@ std::optional<ChiaveDes> chiaveDa(const std::string& testo) {
     return k;
 }
 
+// Anything at the path, a dangling link included.
+bool presente(const fs::Path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+}
+
+fs::Path conSuffisso(fs::Path file) {
+    file += ".bad";
+    return file;
+}
+
 const char* chiaveCorta = "the key string must have at least 8 characters";
 
 }  // namespace
@@ -332,10 +343,12 @@ SalvataggioFile::RisultatoCarica SalvataggioFile::Carica(std::string_view nome, 
     }
     std::string errore;
     std::optional<fs::Bytes> dati;
-    if (const auto file = percorso(nome, cartella, hashNome, &errore)) dati = fs::readBytes(*file, &errore);
+    const auto file = percorso(nome, cartella, hashNome, &errore);
+    if (file) dati = fs::readBytes(*file, &errore, kLimiteLettura);
     if (!dati) {
         Log::info("ERROR: " + errore);
-        r.esito = Esito::ErroreIO;
+        // Only a file that is not there at all is a new player; anything else holds someone's progress.
+        r.esito = file && presente(*file) ? Esito::Illeggibile : Esito::ErroreIO;
         r.messaggio = errore;
         return r;
     }
@@ -372,11 +385,22 @@ SalvataggioFile::Risultato SalvataggioFile::ConservaDanneggiato(std::string_view
     std::string errore;
     const auto file = percorso(nome, cartella, hashNome, &errore);
     if (!file) return {Esito::ErroreIO, errore};
-    if (!fs::exists(*file)) return {};
-    fs::Path scarto = *file;
-    scarto += ".bad";
-    if (!fs::renameReplacing(*file, scarto, &errore)) return {Esito::ErroreIO, errore};
+    if (!presente(*file)) return {};
+    if (!fs::renameReplacing(*file, conSuffisso(*file), &errore)) return {Esito::ErroreIO, errore};
     return {};
+}
+
+std::optional<fs::Path> SalvataggioFile::Percorso(std::string_view nome, const std::optional<fs::Path>& cartella,
+                                                  bool hashNome) {
+    std::string errore;
+    return percorso(nome, cartella, hashNome, &errore);
+}
+
+std::optional<fs::Path> SalvataggioFile::PercorsoDanneggiato(std::string_view nome,
+                                                             const std::optional<fs::Path>& cartella, bool hashNome) {
+    auto file = Percorso(nome, cartella, hashNome);
+    if (file) file = conSuffisso(*file);
+    return file;
 }
 
 void SalvataggioFile::impostaCartellaApplicazione(const fs::Path& cartella) {

@@ -25,7 +25,9 @@ class SalvataggioFile {
 public:
     enum class Esito {
         Riuscito,
-        ErroreIO,         // missing file or folder, access denied, disk full (already logged)
+        ErroreIO,         // missing file or folder on read; any input/output failure on save (already logged)
+        Illeggibile,      // the file is there but cannot be read: access denied, an input/output error, not a
+                          // regular file, longer than kLimiteLettura (already logged)
         ChiaveNonValida,  // key string shorter than 8 characters or a weak DES key; file untouched
         DatiNonValidi,    // cannot be deciphered, or not a valid stream of the expected graph
     };
@@ -39,6 +41,9 @@ public:
     struct RisultatoCarica : Risultato {
         std::optional<Persistenti> record;  // set exactly when ok()
     };
+
+    // The most a save file may hold; a real one is a few kilobytes.
+    static constexpr std::size_t kLimiteLettura = std::size_t{16} << 20;
 
     // Library name written in the stream's library record (not checked on read).
     static constexpr const char* nomeLibreria = "Zelvane, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -63,6 +68,11 @@ public:
     // no read could decode is kept for inspection before defaults overwrite it. Succeeds, doing
     // nothing, when there is no file.
     static Risultato ConservaDanneggiato(std::string_view nome, const std::optional<fs::Path>& cartella, bool hashNome);
+    // The full path of the file and of its set-aside copy; nullopt when no folder is known.
+    static std::optional<fs::Path> Percorso(std::string_view nome, const std::optional<fs::Path>& cartella,
+                                            bool hashNome);
+    static std::optional<fs::Path> PercorsoDanneggiato(std::string_view nome, const std::optional<fs::Path>& cartella,
+                                                       bool hashNome);
 
     // The application data folder behind a missing `cartella` (set by the services layer at
     // start; empty until then, when such calls fail as input/output errors).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Mutator.hpp"
+
 #include <cstdint>
 #include <fstream>
 
@@ -163,6 +165,25 @@ TEST(AudioClip, DataChunkCutShortKeepsTheWholeFrames) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->samples(), 2);
     EXPECT_EQ(clip->frequency(), 22050);
+}
+
+// Damaged clips load or are refused naming the file; never a crash or a runaway allocation.
+TEST(AudioClip, MutatedWavFilesLoadOrAreRefusedNamingTheFile) {
+    const auto valid = wavBytes(1, 2, 44100, 16, pcm16({100, -200, 300, -400, 500, -600, 700, -800}));
+    test::TempFolder dir;
+    const auto file = dir.path() / "m.wav";
+    test::Mutator mutate(8086);
+    Log::setEcho(false);
+    for (int i = 0; i < 400; ++i) {
+        writeFile(file, mutate(valid));
+        Log::Capture log;
+        if (auto clip = AudioClip::loadWav(file, "m")) {
+            EXPECT_GT(clip->samples(), 0);
+        } else {
+            EXPECT_TRUE(log.contains(LogLevel::Error, file.string()));
+        }
+    }
+    Log::setEcho(true);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "support/Harness.hpp"
+#include "support/Mutator.hpp"
+
 #include <cstdlib>
 
 #include "platform/core/Log.hpp"
@@ -217,6 +222,37 @@ TEST_F(SystemLanguageTest, FirstSetVariableWins) {
     EXPECT_EQ(Localization::systemLanguage(), "Español");
     setenv("LANGUAGE", "", 1);  // empty counts as not set
     EXPECT_EQ(Localization::systemLanguage(), "Español");
+}
+
+// Damaged sheets merge what they hold or are refused naming the file; never a crash.
+TEST_F(LocalizationTest, MutatedSheetsLoadOrAreRefusedNamingTheFile) {
+    const std::string valid = "Chiave,English,Italiano\nMenu.Gioca,Play,\"Gioca, ora\"\nMenu.Esci,Quit,Esci\n";
+    test::TempFolder dir;
+    const auto file = dir.path() / "Foglio.csv";
+    test::Mutator mutate(2718);
+    for (int i = 0; i < 400; ++i) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << mutate(valid);
+        Localization::resetInstance();
+        Log::Capture log;
+        if (!loc().loadFolder(dir.path())) {
+            EXPECT_TRUE(log.contains(LogLevel::Error, file.string()));
+        }
+        loc().setCurrentLanguage("Italiano");
+        (void)loc().get("Menu.Gioca");
+    }
+}
+
+// A sheet that links out of its folder is not read, whatever it points at.
+TEST_F(LocalizationTest, ASheetLinkingOutOfTheFolderIsRefused) {
+    test::TempFolder dir, outside;
+    std::ofstream(outside.path() / "Segreto.csv") << "Chiave,English\nSegreto,svelato\n";
+    std::ofstream(dir.path() / "Menu.csv") << "Chiave,English\nMenu.Gioca,Play\n";
+    std::filesystem::create_symlink(outside.path() / "Segreto.csv", dir.path() / "Segreto.csv");
+    Log::Capture log;
+    ASSERT_TRUE(loc().loadFolder(dir.path()));
+    EXPECT_TRUE(log.contains(LogLevel::Error, (dir.path() / "Segreto.csv").string() + " refused"));
+    EXPECT_EQ(loc().get("Menu.Gioca"), "Play");
+    EXPECT_NE(loc().get("Segreto"), "svelato");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Atlases, sprite references by path, materials from files, and render components read from data.
+#include <fstream>
+
 #include "RenderFixture.hpp"
 #include "platform/core/FileSystem.hpp"
 #include "platform/core/Transform.hpp"
@@ -6,6 +8,7 @@
 #include "platform/data/SceneManager.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Sprite.hpp"
+#include "support/Mutator.hpp"
 
 namespace zv::test {
 namespace {
@@ -68,6 +71,8 @@ TEST_F(Sprites, BrokenAtlasesAreReportedNotFatal) {
          "without a name"},
         {"clamped", R"({"image": "atlas.png", "sprites": [{"name": "Big", "x": 40, "y": 0, "w": 30, "h": 30}]})", 1,
          "clamped"},
+        {"wrongtype", R"({"image": "atlas.png", "sprites": [{"name": "A", "x": "dieci", "w": 10, "h": 10}]})", 1,
+         "sheet.json: A: x: expected a number"},
     };
     for (const Case& c : cases) {
         std::string folder = std::string("broken/") + c.name;
@@ -148,6 +153,27 @@ TEST_F(Sprites, RenderComponentsLoadFromScenes) {
     EXPECT_EQ(sr->color.a, 0.5f);
     EXPECT_FALSE(h_->scene().find("Rotta")->getComponent<SpriteRenderer>()->sprite);
     EXPECT_TRUE(h_->log().contains(LogLevel::Error, "resource not found: atlas/Manca"));
+}
+
+// Damaged atlases give their sprites or nothing, naming the file; never a crash.
+TEST_F(Sprites, MutatedAtlasesLoadOrAreRefusedNamingTheFile) {
+    const std::string valid = R"({"image": "atlas.png", "pixelsPerUnit": 100,
+        "sprites": [{"name": "A", "x": 0, "y": 0, "w": 16, "h": 16, "pivot": [0.5, 0.5]},
+                    {"name": "B", "x": 16, "y": 0, "w": 16, "h": 16}]})";
+    const auto file = folder_.path() / "Resources" / "atlas.json";
+    Mutator mutate(6502);
+    Log::setEcho(false);
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = mutate(valid);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        h_->log().clear();
+        const auto sprites = loadAtlas(file);
+        if (sprites.empty()) {
+            EXPECT_TRUE(h_->log().contains(LogLevel::Error, file.string())) << text.substr(0, 300);
+        }
+        for (const auto& sp : sprites) EXPECT_TRUE(sp->rect.width >= 0 && sp->rect.height >= 0);
+    }
+    Log::setEcho(true);
 }
 
 }  // namespace

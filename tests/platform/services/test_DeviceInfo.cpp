@@ -104,10 +104,9 @@ TEST_F(DeviceIdTest, MalformedFileIsReplacedByANewIdentifier) {
         "",
         "0123456789abcdef0123456789abcde",    // 31 digits
         "0123456789abcdef0123456789abcdef0",  // 33 digits
-        "0123456789ABCDEF0123456789ABCDEF",   // upper case
         "0123456789abcdef0123456789abcdeg",   // not hexadecimal
-        " 0123456789abcdef0123456789abcdef",
-        "0123456789abcdef0123456789abcdef\n\n",
+        "0123456789abcdef 0123456789abcdef",  // a blank inside
+        "\xEF\xBB\xBF",
     };
     for (const auto& text : malformed) {
         SCOPED_TRACE(text);
@@ -118,6 +117,48 @@ TEST_F(DeviceIdTest, MalformedFileIsReplacedByANewIdentifier) {
         EXPECT_EQ(fs::readText(idFile()).value_or(""), id);
         EXPECT_TRUE(capture.contains(LogLevel::Warning, "malformed"));
     }
+}
+
+// A hand-edited or foreign-tool file still holds the key of the player's save.
+TEST_F(DeviceIdTest, LenientlyReadIdentifierIsKeptAndWrittenBackTidy) {
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    const std::string upper = "0123456789ABCDEF0123456789ABCDEF";
+    const std::string texts[] = {
+        id + "\n",
+        id + "\r\n",
+        id + "\n\n",
+        " " + id,
+        id + "  ",
+        "\t" + id + "\t\r\n",
+        upper,
+        upper + "\r\n",
+        "\xEF\xBB\xBF" + id,
+        "\xEF\xBB\xBF" + upper + "\r\n",
+        "0123456789aBcDeF0123456789AbCdEf",
+        "\n" + id,
+        "\r\n" + id + "\r\n",
+        "\xEF\xBB\xBF " + id + " \n",
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        writeId(text);
+        Log::Capture capture;
+        EXPECT_EQ(device().uniqueIdentifier(), id);
+        EXPECT_FALSE(device().identifierIsTemporary());
+        EXPECT_EQ(fs::readText(idFile()).value_or(""), id);
+        EXPECT_FALSE(capture.contains(LogLevel::Warning, "malformed"));
+    }
+}
+
+// Root reads every file, but not a folder or a pipe in the file's place.
+TEST_F(DeviceIdTest, IdentifierThatCannotBeReadIsForThisRunOnlyAndLeftAlone) {
+    stdfs::create_directories(idFile() / "dentro");
+    Log::Capture capture;
+    const std::string id = device().uniqueIdentifier();
+    EXPECT_TRUE(DeviceInfo::isValidIdentifier(id));
+    EXPECT_TRUE(device().identifierIsTemporary());
+    EXPECT_TRUE(stdfs::is_directory(idFile() / "dentro"));
+    EXPECT_TRUE(capture.contains(LogLevel::Error, "it is a folder"));
 }
 
 TEST_F(DeviceIdTest, MissingFileIsMadeAgainWithADifferentValue) {

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 
+#include "platform/core/FileSystem.hpp"
 #include "state/PellowSequencerLoopsFixture.hpp"
+#include "support/Mutator.hpp"
 
 namespace zv::test {
 namespace {
@@ -269,6 +272,45 @@ TEST(PellowSequencerLoopsShipped, TheGamesSongsBuildFromTheirLoops) {
     }
     EXPECT_FALSE(h.log().contains(LogLevel::Error, "left out"));
     Log::setEcho(true);
+}
+
+// A 15-byte line once cost gigabytes; damaged song lists load or are left out, naming the song.
+TEST_F(PellowSequencerLoopsTest, HugeRepeatCountsAndDamagedSongListsAreLeftOut) {
+    TempFolder copia;
+    std::filesystem::copy(fixtures() / "music" / "Resources", copia.path(), std::filesystem::copy_options::recursive);
+    const auto scrivi = [&](const std::string& testo) {
+        std::ofstream(copia.path() / "Musica/Prova/Mutata.txt", std::ios::binary | std::ios::trunc) << testo;
+    };
+    auto* s = creaSequencer();
+    Resources::setRoot(copia.path());
+    const auto carica = [&] {
+        Resources::clearCache();
+        s->brani.clear();
+        h->log().clear();
+        std::string nome = "Musica/Prova/Mutata";
+        s->caricaBrano(nome);
+        if (s->brani.empty()) {
+            EXPECT_TRUE(h->log().contains(LogLevel::Error, "song \"Musica/Prova/Mutata\" left out"));
+        }
+        return !s->brani.empty();
+    };
+    for (const char* testo :
+         {"Basso|200000000", "Basso|2147483647", "Basso|1001", "Basso|1000\nBasso|1000\nBasso|1000"}) {
+        SCOPED_TRACE(testo);
+        scrivi(testo);
+        if (std::string_view(testo) == "Basso|1000\nBasso|1000\nBasso|1000") {
+            EXPECT_TRUE(carica());  // the fixture's loops are short: three thousand of them are a short song
+            continue;
+        }
+        EXPECT_FALSE(carica());
+        EXPECT_TRUE(h->log().contains("more than 1000"));
+    }
+    Mutator muta(4711);
+    const std::string valido = "Basso|4\nMelodia|2\nBasso|1";
+    for (int i = 0; i < 300; ++i) {
+        scrivi(muta(valido));
+        carica();
+    }
 }
 
 }  // namespace

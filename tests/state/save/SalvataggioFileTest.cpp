@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Mutator.hpp"
+
 #include <cstdlib>
 #include <random>
 
@@ -202,15 +204,33 @@ TEST_F(SalvataggioFileTest, NoFolderMeansTheApplicationSavegameFolder) {
     EXPECT_TRUE(SalvataggioFile::Carica("dati.data", std::nullopt, chiave32, false).ok());
 }
 
-TEST_F(SalvataggioFileTest, FailedSaveKeepsTheOldFile) {
-    ASSERT_TRUE(SalvataggioFile::Salva("dati.data", recordPieno(), cartella, chiave32, false).ok());
-    std::filesystem::create_directory(cartella / "dati.data.tmp");  // the temporary cannot be created
+TEST_F(SalvataggioFileTest, FailedSaveLeavesWhatWasThere) {
+    // A folder in the file's place cannot be replaced by the new save.
+    std::filesystem::create_directories(cartella / "dati.data" / "dentro");
     Log::Capture log;
     EXPECT_EQ(SalvataggioFile::Salva("dati.data", Persistenti{}, cartella, chiave32, false).esito, Esito::ErroreIO);
     EXPECT_TRUE(log.contains(LogLevel::Error, "ERROR: "));
-    const auto letto = carica(chiave32);
-    ASSERT_TRUE(letto.ok());
-    EXPECT_EQ(*letto.record, recordPieno());
+    EXPECT_TRUE(std::filesystem::is_directory(cartella / "dati.data" / "dentro"));
+    EXPECT_FALSE(std::filesystem::exists(cartella / "dati.data.tmp"));
+}
+
+// A kill between writing the temporary and renaming it leaves "dati.data.tmp" behind.
+TEST_F(SalvataggioFileTest, StaleTemporaryLeftByAKillIsReplaced) {
+    for (bool comeCartella : {false, true}) {
+        SCOPED_TRACE(comeCartella ? "a folder" : "a file");
+        const auto tmp = cartella / "dati.data.tmp";
+        std::filesystem::create_directories(cartella);
+        if (comeCartella)
+            std::filesystem::create_directories(tmp / "dentro");
+        else
+            ASSERT_TRUE(fs::writeTextAtomic(cartella / "altro", "mezzo salvataggio"));
+        if (!comeCartella) std::filesystem::rename(cartella / "altro", tmp);
+        ASSERT_TRUE(SalvataggioFile::Salva("dati.data", recordPieno(), cartella, chiave32, false).ok());
+        EXPECT_FALSE(std::filesystem::exists(tmp));
+        const auto letto = carica(chiave32);
+        ASSERT_TRUE(letto.ok());
+        EXPECT_EQ(*letto.record, recordPieno());
+    }
 }
 
 TEST_F(SalvataggioFileTest, DamagedFileIsSetAside) {
@@ -382,40 +402,7 @@ TEST_F(SalvataggioFileTest, MutatedStreamsDecodeOrFailCleanly) {
     const auto valido = SalvataggioFile::Codifica(recordPieno());
     const auto cifrato =
         *DesCbc::encrypt({'0', '1', '2', '3', '4', '5', '6', '7'}, {'8', '9', 'a', 'b', 'c', 'd', 'e', 'f'}, valido);
-    std::mt19937 caso(20240611);
-    auto muta = [&](std::vector<std::uint8_t> b) {
-        std::uniform_int_distribution<int> tipo(0, 5);
-        const int volte = 1 + static_cast<int>(caso() % 4);
-        for (int v = 0; v < volte && !b.empty(); ++v) {
-            const std::size_t at = caso() % b.size();
-            switch (tipo(caso)) {
-                case 0:
-                    b[at] ^= static_cast<std::uint8_t>(1u << (caso() % 8));
-                    break;
-                case 1:
-                    b[at] = static_cast<std::uint8_t>(caso());
-                    break;
-                case 2:
-                    b.resize(at);
-                    break;
-                case 3:
-                    b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(caso()));
-                    break;
-                case 4:
-                    b.erase(b.begin() + static_cast<std::ptrdiff_t>(at));
-                    break;
-                case 5: {
-                    const std::int32_t estremi[] = {0,  -1, 1, 0x7FFFFFFF, static_cast<std::int32_t>(0x80000000),
-                                                    11, 255};
-                    const std::int32_t v32 = estremi[caso() % 7];
-                    for (int k = 0; k < 4 && at + k < b.size(); ++k)
-                        b[at + k] = static_cast<std::uint8_t>(v32 >> (8 * k));
-                    break;
-                }
-            }
-        }
-        return b;
-    };
+    test::Mutator muta(20240611);
     int decodificati = 0;
     for (int i = 0; i < 5000; ++i) {
         std::string errore;

@@ -2,7 +2,12 @@
 // save file in a temporary data folder, the engine's frames delivering the services' answers.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <climits>
+#include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "platform/core/GameObject.hpp"
@@ -117,6 +122,123 @@ TEST_F(SceneStartupTest, UnreadableFilesAreSetAsideAndTheDefaultsSaved) {
         EXPECT_EQ(fs::readBytes(scarto()), guasto);
         EXPECT_EQ(suFile(), atteso(0));
     }
+}
+
+// Only a missing file means a new player: a save the game cannot read is the player's progress.
+TEST_F(SceneStartupTest, ASaveThatCannotBeReadIsSetAsideNotOverwritten) {
+    struct Caso {
+        const char* nome;
+        std::function<void(const fs::Path&)> crea;
+    };
+    const Caso casi[] = {
+        {"a folder", [](const fs::Path& f) { std::filesystem::create_directories(f / "dentro"); }},
+        {"a pipe", [](const fs::Path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"longer than any save",
+         [](const fs::Path& f) {
+             std::ofstream(f, std::ios::binary) << "x";
+             std::filesystem::resize_file(f, SalvataggioFile::kLimiteLettura + 1);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::filesystem::remove_all(scarto());
+        std::filesystem::remove_all(file());
+        c.crea(file());
+        const auto tipo = std::filesystem::symlink_status(file()).type();
+        h->log().clear();
+
+        apri("Start");
+        EXPECT_EQ(record(), atteso(0));
+        EXPECT_EQ(std::filesystem::symlink_status(scarto()).type(), tipo);  // the very same entry, moved
+        EXPECT_TRUE(h->log().contains(LogLevel::Error, "is kept as dati.data.bad"));
+        EXPECT_EQ(suFile(), atteso(0));
+    }
+}
+
+// When the unreadable save cannot be moved aside, no later step of the run may save over it.
+TEST_F(SceneStartupTest, ASaveThatCannotBeSetAsideIsNeverWrittenOver) {
+    std::filesystem::create_directories(scarto() / "occupato");  // the rename has nowhere to go
+    const fs::Bytes guasto{'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+    for (const bool cartella : {false, true}) {
+        SCOPED_TRACE(cartella ? "a folder" : "damaged bytes");
+        std::filesystem::remove_all(file());
+        if (cartella)
+            std::filesystem::create_directories(file() / "dentro");
+        else
+            ASSERT_TRUE(fs::writeAtomic(file(), guasto));
+        h->log().clear();
+
+        DichiarazionePersistenti& holder = apri("Start");  // the language step would save
+        EXPECT_TRUE(h->log().contains(LogLevel::Error, "cannot be set aside"));
+        EXPECT_FALSE(holder.salvataggi->salva());  // the first-start audio step, or any other
+        holder.salvataggi->record.PrimoAvvio = false;
+        EXPECT_FALSE(holder.salvataggi->salva());
+        if (cartella)
+            EXPECT_TRUE(std::filesystem::is_directory(file() / "dentro"));
+        else
+            EXPECT_EQ(fs::readBytes(file()), guasto);
+        EXPECT_TRUE(std::filesystem::is_directory(scarto() / "occupato"));
+    }
+}
+
+// A device identifier for this run only cannot open the save, and what it writes nobody can read.
+TEST_F(SceneStartupTest, ARunWithATemporaryIdentifierWritesOverNothing) {
+    Persistenti salvato;
+    salvato.PunteggioMaster = 4242;
+    salvato.Lingua = 1;
+    scriviCifrato(salvato);
+    const fs::Bytes originale = *fs::readBytes(file());
+    const fs::Path id = dati.path() / DeviceInfo::identifierFileName;
+    std::filesystem::remove(id);
+    std::filesystem::create_directories(id / "dentro");  // unreadable: a value for this run only
+    usaLinguaDiSistema(std::nullopt);
+    ASSERT_TRUE(Services::device().identifierIsTemporary());
+
+    DichiarazionePersistenti& holder = apri("Start");
+    EXPECT_FALSE(holder.salvataggi->salva());
+    EXPECT_EQ(fs::readBytes(file()), originale);
+    EXPECT_FALSE(fs::exists(scarto()));
+
+    // The older rejected save is kept the same way.
+    const fs::Bytes vecchio{'v', 'e', 'c', 'c', 'h', 'i', 'o'};
+    std::filesystem::rename(file(), scarto());
+    ASSERT_TRUE(fs::writeAtomic(scarto(), vecchio));
+    DichiarazionePersistenti& ancora = apri("Start");
+    EXPECT_FALSE(ancora.salvataggi->salva());
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_EQ(fs::readBytes(scarto()), vecchio);
+}
+
+// Damaged or hand-edited values would index past the planet list or feed a NaN into the mixer.
+TEST_F(SceneStartupTest, ValuesOutOfTheirRangeAreBroughtBackOnLoad) {
+    Persistenti strano;
+    strano.Lingua = -3;
+    strano.Livellooo = INT32_MAX;
+    strano.livelloDiArrivo = -5;
+    strano.modelloAstronave = -1;
+    strano.volumeSuoni = std::numeric_limits<float>::quiet_NaN();
+    strano.volumeMusiche = 5.0f;
+    strano.volumeSuoniSlider = -1.0f;
+    strano.pianetaTemporaneo.Medaglie = -2;
+    strano.PianetaDiGioco[3].Medaglie = 1000000;
+    strano.PianetaDiGioco[3].UltimoPunteggioMaturato = 5000;
+    strano.PunteggioMaster = 5000;
+    scriviCifrato(strano);
+
+    apri("Start");
+    Persistenti atteso = strano;
+    atteso.Lingua = 0;  // back to "follow the system", which has no language here
+    atteso.Livellooo = Persistenti::NumeroPianeti - 1;
+    atteso.livelloDiArrivo = 0;
+    atteso.modelloAstronave = 0;
+    atteso.volumeSuoni = 0.7f;
+    atteso.volumeMusiche = 1.0f;
+    atteso.volumeSuoniSlider = 0.0f;
+    atteso.pianetaTemporaneo.Medaglie = 0;
+    atteso.PianetaDiGioco[3].Medaglie = 3;
+    EXPECT_EQ(record(), atteso);
+    EXPECT_EQ(suFile(), atteso);
+    EXPECT_EQ(h->log().count("outside its range"), 9);
 }
 
 TEST_F(SceneStartupTest, ShortPlanetArrayIsPaddedAndPlayable) {
@@ -234,7 +356,7 @@ TEST_F(SceneStartupTest, LanguageApplication) {
         {std::nullopt, 1000, "English", 0},
         {"de_DE", 2, "Español", 2},  // a stored choice wins over the system
         {"it_IT", 0, "English", 0},
-        {"es", 7, "English", 7},  // an unknown code shows English and stays as stored
+        {"es", 7, "Español", 2},  // a code out of range is read as "follow the system"
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.lang.value_or("(unset)") + " / " + std::to_string(c.lingua));
