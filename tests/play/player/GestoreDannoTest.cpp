@@ -197,10 +197,10 @@ TEST_F(DannoNave, AnEndlessGameOverLeavesForTheHangarEvenWhenTheLeaderboardNever
     EXPECT_EQ(client->accessi, 1);
     EXPECT_EQ(salvataggi->record.MigliorePunteggioModInfinita, 4321);  // saved before leaving
     h.frames(70);
-    EXPECT_EQ(client->accessi, 1);  // the game over ran once
     EXPECT_EQ(CaricamentoLivello::scenaDaCaricare, "inf-Liv");
-    // The hangar is asked for (while it is not part of the build, the loader refuses it).
-    EXPECT_TRUE(SceneManager::activeSceneName() == "Hangar" || h.log().contains("Scene 'Hangar'"));
+    ASSERT_EQ(SceneManager::activeSceneName(), "Hangar");
+    // The game over ran once; the second sign-in is the hangar's own holder starting signed in.
+    EXPECT_EQ(client->accessi, 2);
 }
 
 TEST_F(DannoNave, AWonLevelClosesOnceNoPopupIsLeftThenHandsOverToTheResults) {
