@@ -1,5 +1,6 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "play/PlayTypes.hpp"
+#include "play/pickups/CollisioneParticellaGenerico.hpp"
 #include "play/pickups/ComportamentoCollez.hpp"
 #include "play/pickups/GestoreComboESpeciali.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
@@ -55,6 +56,8 @@ void registerPickupTypes() {
         .field("obiettivoCombo7", &GestoreComboESpeciali::obiettivoCombo7)
         .field("obiettivoCombo10", &GestoreComboESpeciali::obiettivoCombo10)
         .method("controllaCombo", &GestoreComboESpeciali::controllaCombo);
+    r.add<CollisioneParticellaGenerico>("CollisioneParticellaGenerico")
+        .field("colpi", &CollisioneParticellaGenerico::colpi);
 }
 
 }  // namespace zv
