@@ -8,6 +8,7 @@
 #include "screens/Feedbacks.hpp"
 #include "screens/GestisciRisultati.hpp"
 #include "screens/IntermittenzaUI.hpp"
+#include "screens/IstruzioniRazzi.hpp"
 #include "screens/LancioLivelli.hpp"
 #include "screens/LancioLivello.hpp"
 #include "screens/MandaEmail.hpp"
@@ -147,6 +148,11 @@ void registerScreensTypes() {
     r.add<BringToFront>("BringToFront");
     r.add<DeactivateMe>("DeactivateMe");
     r.add<MandaEmail>("MandaEmail");
+    r.add<IstruzioniRazzi>("IstruzioniRazzi")
+        .field("animatore", &IstruzioniRazzi::animatore)
+        .field("armato", &IstruzioniRazzi::armato)
+        .method("NonMostrarePiu", &IstruzioniRazzi::NonMostrarePiu)
+        .method("chiudi", &IstruzioniRazzi::chiudi);
 }
 
 }  // namespace zv
