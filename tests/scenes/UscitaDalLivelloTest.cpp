@@ -8,7 +8,9 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/data/Resources.hpp"
 #include "platform/data/SceneManager.hpp"
+#include "platform/data/Template.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/localization/Localization.hpp"
@@ -16,6 +18,7 @@
 #include "platform/ui/Text.hpp"
 #include "play/hud/GestioneBottoni.hpp"
 #include "play/level/Gestore.hpp"
+#include "play/level/UtilitaOggetti.hpp"
 #include "support/GiocoCompleto.hpp"
 
 namespace zv::test {
@@ -175,6 +178,17 @@ TEST_F(UscitaDalLivelloTest, MissileTutorialPausesTheLevelAndClosesWithoutResumi
     g.h->frames(2);
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_EQ(g.lamentele(), std::vector<std::string>{});
+}
+
+// A homing-missile pick-up leaving play brings the tutorial up (and so the pause).
+TEST_F(UscitaDalLivelloTest, MissilePickUpLeavingPlayShowsTheTutorial) {
+    GameObject* modello = Resources::load<GameObject>("Prefabbricati/Collezionabili/Livello1/MissiliARicerca_1");
+    ASSERT_NE(modello, nullptr);
+    GameObject* raccolto = instantiate(modello, Vec3{0, 0, 0}, Quat{});
+    g.h->frames(1);
+    UtilitaOggetti::DistruggiOggetto(raccolto, false, false);
+    EXPECT_TRUE(hud("IstruzRazzi")->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0);
 }
 
 }  // namespace

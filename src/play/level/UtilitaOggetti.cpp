@@ -8,6 +8,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/hud/GestioneBottoni.hpp"
 #include "play/hud/GestisciPunto.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/pickups/ComportamentoCollez.hpp"
@@ -76,6 +77,8 @@ void UtilitaOggetti::reimpostaPerLayer(GameObject& go) {
             if (auto* s = go.getComponent<GestoreDannoSparo>()) s->reimposta();
             break;
         case layerCollezionabili:
+            if (go.name().find("MissiliARicerca_1") != std::string::npos)
+                if (auto* b = GestioneBottoni::diScena()) b->mostraTutorialRazzi();
             if (auto* c = go.getComponent<ComportamentoCollez>()) c->Reset();
             break;
         default:
