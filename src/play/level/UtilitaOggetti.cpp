@@ -1,4 +1,5 @@
 #include "play/level/UtilitaOggetti.hpp"
+#include "play/pickups/Inventario.hpp"
 
 #include <string>
 #include <vector>
@@ -128,6 +129,10 @@ void UtilitaOggetti::AvviaFineLivello() {
     if (!danno) return;
     danno->aggiornaCollezionabili();
     danno->avviaVerificaPeriodica();
+}
+
+GameObject* UtilitaOggetti::TrovaElementoInventario(GameObject& tavola, std::string_view nome) {
+    return Inventario::trovaIcona(tavola, nome);
 }
 
 }  // namespace zv
