@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
@@ -16,9 +17,12 @@
 #include "platform/localization/Localization.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/Toggle.hpp"
 #include "play/hud/GestioneBottoni.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/level/UtilitaOggetti.hpp"
+#include "state/audio/PellowSequencerLoops.hpp"
+#include "state/save/GestoreSalvataggi.hpp"
 #include "support/GiocoCompleto.hpp"
 
 namespace zv::test {
@@ -84,6 +88,9 @@ TEST_F(UscitaDalLivelloTest, EscapeThenYesReturnsToStartAtTimeScaleOne) {
     rispondi("YesButton");
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_FALSE(dialogoAperto());
+    EXPECT_TRUE(GameObject::find("OrigineAudioMusica")->getComponent<PellowSequencerLoops>()->inSfumatura)
+        << "the music does not fade out";
+    EXPECT_NE(GameObject::find("Fader"), nullptr);
     ASSERT_TRUE(aspettaScena("Start", 600));
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(g.lamentele(), std::vector<std::string>{});
@@ -177,6 +184,22 @@ TEST_F(UscitaDalLivelloTest, MissileTutorialPausesTheLevelAndClosesWithoutResumi
     EXPECT_FALSE(pannello->activeSelf());
     g.h->frames(2);
     EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(g.lamentele(), std::vector<std::string>{});
+}
+
+// The audio panel's switches act once the panel is open, and closing it keeps the choice.
+TEST_F(UscitaDalLivelloTest, AudioPanelSwitchesSoundAndClosingSavesIt) {
+    pausa();
+    hud("AudioButton")->getComponent<Button>()->press();
+    g.h->frames(2);
+    ASSERT_TRUE(hud("CanvasAudio")->activeSelf());
+    hud("CanvasAudio/AttivaSuoni")->getComponent<Toggle>()->setIsOn(false);
+    EXPECT_TRUE(GameObject::find("OrigineAudioSuoni")->getComponent<AudioSource>()->mute);
+    hud("CanvasAudio/Chiudi")->getComponent<Button>()->press();
+    EXPECT_FALSE(hud("CanvasAudio")->activeSelf());
+    GestoreSalvataggi letto;
+    letto.carica();
+    EXPECT_FALSE(letto.record.attivaSuoni);
     EXPECT_EQ(g.lamentele(), std::vector<std::string>{});
 }
 
