@@ -4,6 +4,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/ui/Image.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/pickups/ComportamentoCollez.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
@@ -76,7 +77,13 @@ void Potenzia::riempiScudo() {
         if (auto* e = energia->gameObject().getComponent<GestioneBarraEnergia>()) e->Reset();
     if (gestore->astronave)
         if (auto* dati = gestore->astronave->getComponent<DatiModelloAstronave>()) dati->capacitaScudo = scudo;
-    if (auto* s = barra->gameObject().getComponent<GestioneBarraScudo>()) s->modificaScudo(false, scudo);
+    auto* s = barra->gameObject().getComponent<GestioneBarraScudo>();
+    if (!s) return;
+    s->modificaScudo(false, scudo);  // marks the bar as filled for its own start-up
+    if (Image* fill = s->riempimento.get()) {
+        fill->setFillAmount(1);
+        fill->color = s->coloreAlto;
+    }
 }
 
 }  // namespace zv

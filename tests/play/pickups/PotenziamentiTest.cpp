@@ -6,10 +6,13 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "play/level/GeneratoreElementi.hpp"
 #include "play/pickups/Inventario.hpp"
 #include "play/pickups/Potenzia.hpp"
+#include "play/player/DatiModelloAstronave.hpp"
+#include "play/player/GestioneBarraScudo.hpp"
 
 namespace zv::test {
 namespace {
@@ -145,6 +148,28 @@ TEST_F(Potenziamenti, ThePartSwitchOffEmptiesTheBar) {
     EXPECT_TRUE(inventario->elementi.empty());
     EXPECT_TRUE(inventario->transform().children().empty());
     EXPECT_EQ(GameObject::find("CanvasScreen/Potenziamento5_CountDown"), nullptr);
+}
+
+TEST_F(Potenziamenti, AShieldPowerUpShowsTheShieldBarFullWithItsCapacity) {
+    auto* dati = nave->addComponent<DatiModelloAstronave>();
+    GameObject* barra = h.create("BarraScudo", GameObject::find("CanvasScreen"));
+    auto* scudo = barra->addComponent<GestioneBarraScudo>();
+    scudo->riempimento = h.create("Riempimento", barra)->addComponent<Image>();
+    h.frames(1);
+    scudo->Reset();
+    ASSERT_FALSE(barra->activeSelf());
+    GameObject* raccolto = h.create("Scudo(Clone)");
+    auto* p = raccolto->addComponent<Potenzia>();
+    p->nomeComponente = "Potenziamento5";
+    p->conScudo = true;
+    p->scudo = 12;
+    h.frames(1);
+    p->Applica();
+    EXPECT_TRUE(parte("Potenziamento5")->activeSelf());
+    EXPECT_TRUE(barra->activeSelf());
+    EXPECT_FLOAT_EQ(dati->capacitaScudo, 12);
+    EXPECT_FLOAT_EQ(scudo->riempimento->fillAmount(), 1);
+    EXPECT_TRUE(inventario->elementi.empty());  // not an inventory pick-up: nothing recorded
 }
 
 }  // namespace
