@@ -47,7 +47,7 @@
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>
-    <property name="velocita" value="0.8"/>
+    <property name="velocita" value="0.08"/>
    </properties>
   </tile>
 </tileset>

@@ -131,6 +131,12 @@ void Pilota::tocca(InputSystem& input, GameObject& pulsante) {
 }
 
 void Pilota::pilota(InputSystem& input) {
+    if (tapInCorso_) {
+        input.releasePointer(dito_);
+        tapInCorso_ = false;
+        return;
+    }
+    if (ditoGiu_ && chiudiTutorial(input)) return;
     GameObject* pollice = sguardo_.pollice;
     if (!pollice) return;
     const Vec3 marcatore = pollice->transform().position();
@@ -153,6 +159,18 @@ void Pilota::pilota(InputSystem& input) {
     }
     dito_ = schermo(dito);
     input.movePointer(dito_);
+}
+
+// The missile tutorial pauses the game under a held finger: lift it and tap the panel's close
+// button, as a player would; the next touch on the thumb resumes play.
+bool Pilota::chiudiTutorial(InputSystem& input) {
+    GameObject* canvas = GameObject::find("CanvasScreen");
+    Transform* esci = canvas ? canvas->transform().find("IstruzRazzi/Esci") : nullptr;
+    if (!esci || !esci->gameObject().activeInHierarchy()) return false;
+    input.releasePointer(dito_);
+    ditoGiu_ = false;
+    tocca(input, esci->gameObject());
+    return true;
 }
 
 // Where the ship should be: low in the view, in the column that weighs least. A column weighs

@@ -76,6 +76,8 @@ private:
     void naviga(InputSystem& input);
     void pilota(InputSystem& input);
     void tocca(InputSystem& input, GameObject& pulsante);
+    // True when it lifted the finger to close the missile tutorial panel.
+    bool chiudiTutorial(InputSystem& input);
     Vec2 meta(Vec3 nave) const;
     float pericolo(float x, Vec3 nave, float sopra) const;
     float tragitto(float da, float a, Vec3 nave) const;

@@ -12,6 +12,7 @@
 #include "screens/Hangar.hpp"
 #include "screens/HangarSwift.hpp"
 #include "screens/IntermittenzaUI.hpp"
+#include "screens/IstruzioniRazzi.hpp"
 #include "screens/LancioLivelli.hpp"
 #include "screens/LancioLivello.hpp"
 #include "screens/MacchinaDaScrivere.hpp"
@@ -176,6 +177,11 @@ void registerScreensTypes() {
     r.add<BringToFront>("BringToFront");
     r.add<DeactivateMe>("DeactivateMe");
     r.add<MandaEmail>("MandaEmail");
+    r.add<IstruzioniRazzi>("IstruzioniRazzi")
+        .field("animatore", &IstruzioniRazzi::animatore)
+        .field("armato", &IstruzioniRazzi::armato)
+        .method("NonMostrarePiu", &IstruzioniRazzi::NonMostrarePiu)
+        .method("chiudi", &IstruzioniRazzi::chiudi);
 }
 
 }  // namespace zv

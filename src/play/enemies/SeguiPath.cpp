@@ -1,5 +1,7 @@
 #include "play/enemies/SeguiPath.hpp"
 
+#include <utility>
+
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
@@ -7,8 +9,10 @@
 
 namespace zv {
 
+// A template instance wakes when it is made, often before the scene's paths are in the lookup
+// (pool pre-warm at level start): nothing is reported then, start and the spawner load it again.
 void SeguiPath::awake() {
-    Reset();
+    avvia(caricaPercorso(false));
 }
 
 void SeguiPath::start() {
@@ -20,8 +24,9 @@ GameObject& SeguiPath::mosso() {
     return o ? *o : gameObject();
 }
 
-std::vector<Vec3> SeguiPath::caricaPercorso() const {
+std::vector<Vec3> SeguiPath::caricaPercorso(bool segnala) const {
     if (auto nodi = Tween::pathNodes(nomePercorso)) return *nodi;
+    if (!segnala) return Tween::pathNodes(kPercorsoRiserva).value_or(std::vector<Vec3>{});
     Log::warning("SeguiPath on \"" + gameObject().name() + "\": path \"" + nomePercorso + "\" not found, using \"" +
                  kPercorsoRiserva + "\"");
     if (auto nodi = Tween::pathNodes(kPercorsoRiserva)) return *nodi;
@@ -31,7 +36,11 @@ std::vector<Vec3> SeguiPath::caricaPercorso() const {
 }
 
 void SeguiPath::Reset() {
-    punti = caricaPercorso();
+    avvia(caricaPercorso(true));
+}
+
+void SeguiPath::avvia(std::vector<Vec3> nodi) {
+    punti = std::move(nodi);
     progresso = 0;
     attivo = !punti.empty();
     if (!attivo) return;

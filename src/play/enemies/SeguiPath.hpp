@@ -37,7 +37,9 @@ public:
 
 private:
     GameObject& mosso();
-    std::vector<Vec3> caricaPercorso() const;
+    // The named path's nodes, else the fallback's, else none; `segnala` logs the misses.
+    std::vector<Vec3> caricaPercorso(bool segnala) const;
+    void avvia(std::vector<Vec3> nodi);
 };
 
 }  // namespace zv

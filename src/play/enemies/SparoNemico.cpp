@@ -46,7 +46,6 @@ bool SparoNemico::inCono(const Transform& tiratore, Vec3 punto, float ampiezza) 
 void SparoNemico::update() {
     if (silenzio) return;
     tempoSparo -= Time::deltaTime();
-    if (!giocatore) giocatore = GameObject::findWithTag("Player");
     const GameObject* g = giocatore.get();
     if (!g || g->layer() != kStratoGiocatore) return;
     if (tempoSparo > 0 || !bersaglioVisibile(*g)) return;

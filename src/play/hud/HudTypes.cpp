@@ -1,5 +1,7 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "play/PlayTypes.hpp"
+#include "play/hud/BtnRotazion.hpp"
+#include "play/hud/GestioneBottoni.hpp"
 #include "play/hud/GestisciPunto.hpp"
 #include "play/hud/MessaggioADatoPunto.hpp"
 #include "play/hud/MostraPuntoIngame.hpp"
@@ -10,9 +12,37 @@
 
 namespace zv {
 
+namespace {
+
+// The HUD's buttons and the tilt toggle (own early return).
+void registraBottoni(TypeRegistry& r) {
+    if (r.find<GestioneBottoni>()) return;
+    r.add<GestioneBottoni>("GestioneBottoni")
+        .field("bottoneMenu", &GestioneBottoni::bottoneMenu)
+        .field("bottoneAudio", &GestioneBottoni::bottoneAudio)
+        .field("bottoneChiudiAudio", &GestioneBottoni::bottoneChiudiAudio)
+        .field("bottoneLegenda", &GestioneBottoni::bottoneLegenda)
+        .field("bottoneChiudiLegenda", &GestioneBottoni::bottoneChiudiLegenda)
+        .method("chiediUscita", &GestioneBottoni::chiediUscita)
+        .method("esciAlMenu", &GestioneBottoni::esciAlMenu)
+        .method("nonUscire", &GestioneBottoni::nonUscire)
+        .method("apriAudio", &GestioneBottoni::apriAudio)
+        .method("chiudiAudio", &GestioneBottoni::chiudiAudio)
+        .method("apriLegenda", &GestioneBottoni::apriLegenda)
+        .method("chiudiLegenda", &GestioneBottoni::chiudiLegenda)
+        .method("mostraTutorialRazzi", &GestioneBottoni::mostraTutorialRazzi);
+    r.add<BtnRotazion>("BtnRotazion")
+        .field("spriteAttivo", &BtnRotazion::spriteAttivo)
+        .field("spriteSpento", &BtnRotazion::spriteSpento)
+        .method("commuta", &BtnRotazion::commuta);
+}
+
+}  // namespace
+
 // Safe to call twice: returns early once its first type is known (`if (r.find<T>()) return;`).
 void registerHudTypes() {
     [[maybe_unused]] auto& r = TypeRegistry::instance();
+    registraBottoni(r);
     if (r.find<Score>()) return;
     r.add<Score>("Score")
         .field("punteggio", &Score::punteggio)

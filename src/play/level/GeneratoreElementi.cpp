@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/Text.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/data/Resources.hpp"
 #include "platform/localization/Localization.hpp"
@@ -26,6 +27,8 @@
 #include "play/level/UtilitaOggetti.hpp"
 #include "play/pickups/ComportamentoCollez.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
+#include "play/pickups/Inventario.hpp"
+#include "play/pickups/Potenzia.hpp"
 #include "play/player/GestoreDanno.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
@@ -60,6 +63,62 @@ std::string nomeCasuale(const std::string& nome, std::string_view prefisso, int 
         }
     }
     return {};
+}
+
+// A "Potenziamento_" power-up whose part the inventory already owns is not spawned again.
+bool potenziamentoPosseduto(const GameObject* tavola, const std::string& modello) {
+    if (!contiene(modello, "Potenziamento_") || !tavola) return false;
+    const auto* inv = tavola->getComponent<Inventario>();
+    return inv && inv->cercaElemento(text::replaceAll(modello, "_", "")).has_value();
+}
+
+void mostraDidascalia(GameObject& istanza, const std::string& testo) {
+    if (auto* cc = istanza.getComponent<ComportamentoCollez>()) cc->MostraTestoSotto(testo);
+}
+
+// 1 to 3 balls for the paddle power-up, with their caption.
+void preparaPalline(GameObject& istanza, Potenzia& p) {
+    p.numeroPalline = static_cast<std::int32_t>(Random::range(1.0f, 4.0f));
+    mostraDidascalia(istanza, std::to_string(p.numeroPalline) + " " + Localization::instance().get("Livello.Palline"));
+}
+
+// `quantita` homing missiles, with their caption and the energy the pick-up also gives.
+void preparaMissili(GameObject& istanza, Potenzia& p, std::int32_t quantita, bool conEnergia) {
+    p.missiliPerRaccolta = quantita;
+    std::string testo = "+" + std::to_string(quantita) + " " + Localization::instance().get("Livello.Razzi");
+    const auto* d = istanza.getComponent<GestoreDannoCollez>();
+    if (d && conEnergia)
+        testo += "<br>+" + std::to_string(d->energia) + " " + Localization::instance().get("Livello.Energia");
+    mostraDidascalia(istanza, testo);
+}
+
+// A map record's power-up: the paddle's balls, or the record's count of homing missiles.
+void preparaPotenziamento(GameObject& istanza, const ElementoMappa& e) {
+    auto* p = istanza.getComponent<Potenzia>();
+    if (!p) return;
+    if (istanza.name() == "Potenziamento_5(Clone)") preparaPalline(istanza, *p);
+    if (p->enabled() && e.quantita >= 1 && p->nomeComponente == "MissiliARicerca1") {
+        const auto* d = istanza.getComponent<GestoreDannoCollez>();
+        preparaMissili(istanza, *p, e.quantita, d && d->energia > 0);
+    }
+}
+
+// While the camera stands, a paddle power-up comes to the visible ship and takes itself half a second
+// later; with the ship hidden the bricks fade, the camera starts again and it spawns where the map
+// puts it. Every other record spawns where the map puts it.
+GameObject* generaRecord(const GameObject& templ, const std::string& modello, const ElementoMappa& e,
+                         CameraMovement* camera, GameObject* nave) {
+    if (!camera || !camera->InArresto() || !contiene(modello, "Potenziamento_5"))
+        return ObjectPoolSystem::Spawn(&templ, e.posizione, e.rotazione);
+    const auto* sr = nave ? nave->getComponent<SpriteRenderer>() : nullptr;
+    if (sr && sr->enabled()) {
+        GameObject* istanza = ObjectPoolSystem::Spawn(&templ, nave->transform().position(), e.rotazione);
+        if (auto* d = istanza ? istanza->getComponent<GestoreDannoCollez>() : nullptr) d->AttivaRaccoltaRitardata();
+        return istanza;
+    }
+    UtilitaOggetti::SfumaODistruggiPerTag("Nemici", "Mattoncino", true);
+    camera->Riparti(0.2f, false);
+    return ObjectPoolSystem::Spawn(&templ, e.posizione, e.rotazione);
 }
 
 }  // namespace
@@ -142,7 +201,8 @@ bool GeneratoreElementi::elaboraRecord(std::string_view cartella, const Elemento
         if (!templ) return false;
         const bool attesa = contiene(modello, "Potenziamento_5") && s.palleSubito;
         if (nellaFinestra(*templ, e) == attesa) return false;
-        GameObject* istanza = ObjectPoolSystem::Spawn(templ, e.posizione, e.rotazione);
+        if (potenziamentoPosseduto(s.tavolaElementi.get(), modello)) return true;
+        GameObject* istanza = generaRecord(*templ, modello, e, s.camera.get(), s.astronave.get());
         if (!istanza) return false;
         s.ultimaIstanza = istanza;
         s.palleSubito = false;
@@ -212,6 +272,7 @@ void GeneratoreElementi::preparaIstanza(GameObject& istanza, const std::string& 
     auto* mira = istanza.getComponent<GuardaPlayer>();
     if (mira && mira->enabled() && g && istanza.layer() == UtilitaOggetti::layerNemico)
         mira->impostaBersaglio(g->astronave.get());
+    preparaPotenziamento(istanza, e);
     preparaCollezionabile(istanza);
     if (auto* percorso = istanza.getComponent<SeguiPath>(); percorso && percorso->enabled()) {
         percorso->Reset();
@@ -271,10 +332,20 @@ GameObject* GeneratoreElementi::istanziaElemento(std::string_view nome, Vec3 pos
     return istanza;
 }
 
-// Homing missiles and ball power-ups write their own captions with their power-up; any other
-// collectible shows its template's caption key.
+// Homing missiles come four at a time and the paddle with 1 to 3 balls, each with its caption; any
+// other collectible shows its template's caption key.
 void GeneratoreElementi::didascaliaElemento(GameObject& istanza) {
-    if (contiene(istanza.name(), "MissiliARicerca_1") || contiene(istanza.name(), "Potenziamento_5")) return;
+    auto* p = istanza.getComponent<Potenzia>();
+    if (contiene(istanza.name(), "MissiliARicerca_1")) {
+        const auto* d = istanza.getComponent<GestoreDannoCollez>();
+        if (p) preparaMissili(istanza, *p, 4, d && d->energia >= 1);
+        return;
+    }
+    if (contiene(istanza.name(), "Potenziamento_5")) {
+        riseminaDaOrologio();
+        if (p) preparaPalline(istanza, *p);
+        return;
+    }
     if (auto* cc = istanza.getComponent<ComportamentoCollez>(); cc && !cc->chiaveTesto.empty())
         cc->MostraTestoSotto(Localization::instance().get(cc->chiaveTesto));
 }

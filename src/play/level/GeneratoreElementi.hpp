@@ -1,5 +1,5 @@
-// The service that puts a level's map elements into play as the camera climbs, plus the effect
-// spawner and the small lookups the rest of the level uses.
+// The service that puts a level's map elements into play as the camera climbs, plus the effect and
+// collectible spawners (drops, scatters, falls) and the small lookups the rest of the level uses.
 //
 // The level manager calls generaElementiMappa every frame with each pending list of spawn records
 // (the enemy list while enemies are on, then the object list). The lists share one accumulator of

@@ -19,9 +19,10 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "play/level/Bufferaggi.hpp"
-#include "play/pickups/GestoreComboESpeciali.hpp"
 #include "play/level/GeneratoreElementi.hpp"
 #include "play/level/UtilitaOggetti.hpp"
+#include "play/pickups/GestoreComboESpeciali.hpp"
+#include "play/pickups/Inventario.hpp"
 #include "play/player/GestoreDanno.hpp"
 #include "play/player/InputManager.hpp"
 #include "play/player/Trasformatore.hpp"
@@ -490,6 +491,15 @@ void Gestore::fermaMissili() {}
 void Gestore::spegniComponenti() {
     for (const Ref<GameObject>& parte : componentiNave)
         if (GameObject* go = parte.get()) go->setActive(false);
+    if (Inventario* inv = inventario()) inv->svuota();
+}
+
+void Gestore::rimuoviDaInventario(std::string_view nome) {
+    if (Inventario* inv = inventario()) inv->rimuoviElemento(nome);
+}
+
+Inventario* Gestore::inventario() const {
+    return tavolaElementi ? tavolaElementi->getComponent<Inventario>() : nullptr;
 }
 
 bool Gestore::soloComponenteAttivo(std::string_view nome) const {

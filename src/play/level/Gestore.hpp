@@ -35,6 +35,7 @@ namespace zv {
 class Bufferaggi;
 class GestoreSalvataggi;
 class InputManager;
+class Inventario;
 class SpriteRenderer;
 
 class Gestore : public Component {
@@ -110,8 +111,10 @@ public:
     bool inPausa() const;
     // The homing missiles' stop; the missile part comes with the power-ups.
     void fermaMissili();
-    // Every ship part in `componentiNave` switched off.
+    // Every ship part in `componentiNave` switched off and the inventory emptied.
     void spegniComponenti();
+    // The power-up `nome` leaves the inventory: entry, icon and ship part.
+    void rimuoviDaInventario(std::string_view nome);
     // True when no ship part other than `nome` is active.
     bool soloComponenteAttivo(std::string_view nome) const;
     // The ship back to its own model, its polygon collider on.
@@ -162,6 +165,7 @@ private:
     void pulsantiVisibili(bool visibili);
     void scalaGrigi(bool attiva);
     void contaInvulnerabilita(bool attiva);
+    Inventario* inventario() const;
 };
 
 }  // namespace zv

@@ -1,4 +1,5 @@
 #include "play/level/UtilitaOggetti.hpp"
+#include "play/pickups/Inventario.hpp"
 
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/hud/GestioneBottoni.hpp"
 #include "play/hud/GestisciPunto.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/pickups/ComportamentoCollez.hpp"
@@ -76,6 +78,8 @@ void UtilitaOggetti::reimpostaPerLayer(GameObject& go) {
             if (auto* s = go.getComponent<GestoreDannoSparo>()) s->reimposta();
             break;
         case layerCollezionabili:
+            if (go.name().find("MissiliARicerca_1") != std::string::npos)
+                if (auto* b = GestioneBottoni::diScena()) b->mostraTutorialRazzi();
             if (auto* c = go.getComponent<ComportamentoCollez>()) c->Reset();
             break;
         default:
@@ -125,6 +129,10 @@ void UtilitaOggetti::AvviaFineLivello() {
     if (!danno) return;
     danno->aggiornaCollezionabili();
     danno->avviaVerificaPeriodica();
+}
+
+GameObject* UtilitaOggetti::TrovaElementoInventario(GameObject& tavola, std::string_view nome) {
+    return Inventario::trovaIcona(tavola, nome);
 }
 
 }  // namespace zv

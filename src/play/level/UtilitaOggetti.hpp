@@ -35,6 +35,10 @@ public:
     // handler starts its periodic level-end check.
     static void AvviaFineLivello();
 
+    // The direct child of the inventory `tavola` whose `Gestione` name equals `nome`; none when a
+    // child without `Gestione` comes first.
+    static GameObject* TrovaElementoInventario(GameObject& tavola, std::string_view nome);
+
     // The physics layers whose objects get a reset on removal.
     static constexpr int layerUi = 5;
     static constexpr int layerNemico = 9;

@@ -1,10 +1,46 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "play/PlayTypes.hpp"
+#include "play/pickups/CollisioneParticellaGenerico.hpp"
 #include "play/pickups/ComportamentoCollez.hpp"
+#include "play/pickups/CountdownPotenz.hpp"
 #include "play/pickups/GestoreComboESpeciali.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
+#include "play/pickups/Inventario.hpp"
+#include "play/pickups/Potenzia.hpp"
 
 namespace zv {
+
+namespace {
+
+// Power-ups and the inventory bar, with their own early return.
+void registraPotenziamenti(TypeRegistry& r) {
+    if (r.find<Potenzia>()) return;
+    r.add<Potenzia>("Potenzia")
+        .field("nomeComponente", &Potenzia::nomeComponente)
+        .field("missiliPerRaccolta", &Potenzia::missiliPerRaccolta)
+        .field("maxMissili", &Potenzia::maxMissili)
+        .field("numeroPalline", &Potenzia::numeroPalline)
+        .field("intervalloSparo", &Potenzia::intervalloSparo)
+        .field("conScudo", &Potenzia::conScudo)
+        .field("scudo", &Potenzia::scudo)
+        .field("durata", &Potenzia::durata)
+        .field("durataInfinita", &Potenzia::durataInfinita)
+        .field("ripristinaNave", &Potenzia::ripristinaNave)
+        .field("ignoraSeAttivo", &Potenzia::ignoraSeAttivo)
+        .method("Applica", &Potenzia::Applica);
+    r.add<Inventario>("Inventario")
+        .field("elementi", &Inventario::elementi)
+        .field("maxElementi", &Inventario::maxElementi)
+        .method("svuota", &Inventario::svuota);
+    r.add<CountdownPotenz>("CountdownPotenz")
+        .field("modelloTesto", &CountdownPotenz::modelloTesto)
+        .field("nomeElemento", &CountdownPotenz::nomeElemento)
+        .field("durata", &CountdownPotenz::durata)
+        .field("trascorso", &CountdownPotenz::trascorso)
+        .field("attivo", &CountdownPotenz::attivo);
+}
+
+}  // namespace
 
 // Safe to call twice: returns early once its first type is known (`if (r.find<T>()) return;`).
 void registerPickupTypes() {
@@ -55,6 +91,9 @@ void registerPickupTypes() {
         .field("obiettivoCombo7", &GestoreComboESpeciali::obiettivoCombo7)
         .field("obiettivoCombo10", &GestoreComboESpeciali::obiettivoCombo10)
         .method("controllaCombo", &GestoreComboESpeciali::controllaCombo);
+    r.add<CollisioneParticellaGenerico>("CollisioneParticellaGenerico")
+        .field("colpi", &CollisioneParticellaGenerico::colpi);
+    registraPotenziamenti(r);
 }
 
 }  // namespace zv

@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
 #include "platform/anim/AnimatorSystem.hpp"
+#include "platform/data/Resources.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/tween/PathRegistry.hpp"
 #include "platform/tween/Tween.hpp"
@@ -233,6 +234,46 @@ TEST_F(MiraENemiciTest, AGunSwitchedOffEndsItsAlternationAndStartsItOverFiringWh
     EXPECT_GT(proiettiliIn(*s, 100), 0);
     h->frames(40);
     EXPECT_TRUE(s->silenzio) << "one timer only: silent again 2 s after it came back";
+}
+
+struct CasoNemicoDelLivello {
+    const char* modello;
+    float danno;  // the map's value for it
+};
+
+TEST_F(MiraENemiciTest, LevelOneEnemiesFireBulletsDownAtTheShipWithTheirDamage) {
+    percorso("PercorsoBoss", {{0, 0, 0}, {0, -1, 0}});
+    const std::vector<CasoNemicoDelLivello> casi = {
+        {"NavettaNemica", 1},
+        {"CacciaVeloce", 1},
+        {"boss_Cometa", 3},
+    };
+    GameObject* n = nave({0, -4, 0});
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.modello);
+        auto* templ =
+            Resources::load<GameObject>(std::string("Prefabbricati/ElementiDaMappa/Livello1/") + caso.modello);
+        ASSERT_NE(templ, nullptr);
+        GameObject* nemico = ObjectPoolSystem::Spawn(templ, {0, 2, 0}, Quat{});
+        ASSERT_NE(nemico, nullptr);
+        nemico->getComponent<GestoreDannoNemici>()->danno = caso.danno;
+        GameObject* proiettile = nullptr;
+        for (int i = 0; i < 240 && !proiettile; ++i) {
+            h->frames(1);
+            const auto tutti = GameObject::findGameObjectsWithTag("Bullet");
+            if (!tutti.empty()) proiettile = tutti.front();
+        }
+        ASSERT_NE(proiettile, nullptr) << "no bullet within 4 s";
+        EXPECT_EQ(proiettile->layer(), 14);
+        EXPECT_FLOAT_EQ(proiettile->getComponent<GestoreDannoSparo>()->danno, caso.danno);
+        const float prima = proiettile->transform().position().y;
+        h->frames(10);
+        EXPECT_LT(proiettile->transform().position().y, prima) << "toward the ship below";
+        for (GameObject* b : GameObject::findGameObjectsWithTag("Bullet")) destroy(b);
+        destroy(nemico);
+        h->frames(1);
+    }
+    EXPECT_EQ(n->layer(), 8);
 }
 
 // ---- aiming ----

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "AmbienteLivello.hpp"
+#include "platform/tween/TweenPath.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/enemies/GuardaPlayer.hpp"
 #include "play/enemies/MoveForward.hpp"
+#include "play/enemies/SeguiPath.hpp"
 
 namespace zv::test {
 namespace {
@@ -222,6 +225,56 @@ TEST_F(GeneratoreElementiTest, EffectsComeFromThePoolAndCountsSeeActiveNamesOnly
     EXPECT_EQ(GeneratoreElementi::contaAttivi("Portale", "Nemici"), 2);
     EXPECT_TRUE(GeneratoreElementi::esisteAttivo("Port", "Nemici"));
     EXPECT_FALSE(GeneratoreElementi::esisteAttivo("Portale", "Bullet"));
+}
+
+struct CasoMiraEPercorso {
+    const char* nome;
+    bool casuali;
+    float velocitaRecord;
+    float velocitaPercorso;  // expected
+};
+
+TEST_F(GeneratoreElementiTest, AnEnemyAimsAtTheShipFacingDownAndItsPathStartsAtTheRecord) {
+    GameObject* nave = h.create("PlayerShip");
+    gestore->astronave = nave;
+    GameObject* giro = h.create("Giro");
+    giro->setActive(false);
+    auto* tp = giro->addComponent<TweenPath>();
+    tp->pathName = "Giro";
+    tp->nodes = {{0, 0, 0}, {1, -1, 0}};
+    giro->setActive(true);
+    auto* modello = Resources::load<GameObject>(std::string(cartella) + "ConSprite");
+    h.scene().suspendCallbacks();
+    modello->setLayer(9);
+    modello->addComponent<GuardaPlayer>();
+    modello->addComponent<SeguiPath>()->nomePercorso = "Giro";
+    h.scene().resumeCallbacks();
+    const std::vector<CasoMiraEPercorso> casi = {
+        {"map speed", false, 0.3f, 0.3f},
+        {"no map speed: the template's", false, 0, 0.5f},
+        {"random enemies: the template's", true, 0.3f, 0.5f},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        gestore->nemiciCasuali = caso.casuali ? std::vector<std::string>{"x", "ConSprite"} : std::vector<std::string>{};
+        ElementoMappa e = record(caso.casuali ? "random01" : "ConSprite", alto, 1.5f);
+        e.velocita = caso.velocitaRecord;
+        std::vector<ElementoMappa> l{e};
+        chiamaCon(0.3f, l);
+        ASSERT_TRUE(l.empty());
+        GameObject* go = GameObject::find("ConSprite(Clone)");
+        ASSERT_NE(go, nullptr);
+        auto* mira = go->getComponent<GuardaPlayer>();
+        EXPECT_EQ(mira->bersaglio.get(), nave);
+        EXPECT_NEAR(go->transform().eulerAngles().z, 180, 1e-3f);
+        auto* percorso = go->getComponent<SeguiPath>();
+        ASSERT_TRUE(percorso->attivo);
+        EXPECT_FLOAT_EQ(percorso->punti.front().x, 1.5f);
+        EXPECT_FLOAT_EQ(percorso->punti.front().y, alto);
+        EXPECT_FLOAT_EQ(percorso->velocita, caso.velocitaPercorso);
+        destroy(go);
+        h.frames(1);
+    }
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "platform/core/Transform.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/ui/Image.hpp"
+#include "play/hud/MostraPuntoIngame.hpp"
 #include "play/hud/Score.hpp"
 #include "play/hud/UsaTabellone.hpp"
+#include "play/pickups/CollisioneParticellaGenerico.hpp"
 #include "play/pickups/GestoreComboESpeciali.hpp"
 #include "play/weapons/ModuloSparo.hpp"
 
@@ -152,6 +154,36 @@ TEST_F(Combo, OnlyCollectiblesOnTheirLayerAreReported) {
     nemico->setLayer(9);
     for (int i = 0; i < 3; ++i) combo->registraRaccolta(nemico);
     EXPECT_FALSE(combo->isInvoking("controllaCombo"));
+}
+
+struct Raffiche {
+    const char* caso;
+    int altri;     // hits from another source first
+    int regolari;  // then hits from the regular stream
+    std::int64_t bonus;
+};
+
+TEST_F(Combo, TheFiftiethParticleHitFromTheRegularStreamGivesTheRageBonus) {
+    const Raffiche casi[] = {
+        {"49 regular hits", 0, 49, 0},
+        {"the 50th regular hit", 0, 50, 1},
+        {"60 other hits, then one regular", 60, 1, 1},
+        {"60 other hits only", 60, 0, 0},
+    };
+    GameObject* regolare = h.create("sparo_regolare(Clone)");
+    GameObject* altro = h.create("Laser");
+    for (const Raffiche& c : casi) {
+        SCOPED_TRACE(c.caso);
+        GameObject* bersaglio = h.create("Asteroide");
+        bersaglio->addComponent<MostraPuntoIngame>();
+        auto* contatore = bersaglio->addComponent<CollisioneParticellaGenerico>();
+        h.frames(1);
+        const std::int64_t prima = score->punteggio;
+        for (int i = 0; i < c.altri; ++i) contatore->onParticleCollision(*altro);
+        for (int i = 0; i < c.regolari; ++i) contatore->onParticleCollision(*regolare);
+        EXPECT_EQ(score->punteggio - prima, c.bonus);
+        EXPECT_EQ(contatore->colpi, c.bonus ? 0 : c.altri + c.regolari);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "play/pickups/Potenzia.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Text.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/ui/Image.hpp"
+#include "play/level/Gestore.hpp"
+#include "play/pickups/ComportamentoCollez.hpp"
+#include "play/pickups/GestoreDannoCollez.hpp"
+#include "play/pickups/Inventario.hpp"
+#include "play/player/DatiModelloAstronave.hpp"
+#include "play/player/GestioneBarraEnergia.hpp"
+#include "play/player/GestioneBarraScudo.hpp"
+#include "play/weapons/SparoGiocatore.hpp"
+
+namespace zv {
+
+void Potenzia::start() {
+    gestore = Gestore::diScena();
+    inventario = Inventario::diScena();
+    canvas = GameObject::find("CanvasScreen");
+    impostaIntervalloSparo();
+    trovaComponente();
+    if (gestore && gestore->modalitaInfinita && durataInfinita > 0) durata = durataInfinita;
+}
+
+void Potenzia::onEnable() {
+    applicato_ = false;
+}
+
+void Potenzia::onTriggerEnter2D(Collider2D&) {
+    Applica();
+}
+
+void Potenzia::impostaIntervalloSparo() {
+    if (intervalloSparo <= 0 || !gestore || !gestore->astronave) return;
+    if (auto* arma = gestore->astronave->getComponentInChildren<SparoGiocatore>(true))
+        arma->intervallo = intervalloSparo;
+}
+
+// The last part of that name among the ship's parts.
+void Potenzia::trovaComponente() {
+    if (!gestore) return;
+    for (const Ref<GameObject>& parte : gestore->componentiNave)
+        if (parte && parte->name() == nomeComponente) componente = parte;
+    if (!componente) Log::error("Potenzia: the ship has no part \"" + nomeComponente + "\"");
+}
+
+void Potenzia::Applica() {
+    if (applicato_ || !gestore) return;
+    if (!componente) trovaComponente();
+    GameObject* parte = componente.get();
+    if (!parte || (ignoraSeAttivo && parte->activeSelf())) return;
+    applicato_ = true;
+    if (ripristinaNave) gestore->ripristinaNave();
+    const auto* collez = gameObject().getComponent<GestoreDannoCollez>();
+    if (collez && collez->inInventario && inventario) {
+        // The paddle's balls are given with the bricks minigame, which is not built yet.
+        inventario->registraElemento(gameObject().name());
+        inventario->aggiungiElemento(&gameObject(), nomeComponente, durata);
+    }
+    // The homing missiles' count is given with the missile launcher, which is not built yet.
+    parte->setActive(true);
+    if (auto* cc = gameObject().getComponent<ComportamentoCollez>()) cc->lanciatore = &gameObject();
+    if (conScudo) riempiScudo();
+}
+
+void Potenzia::riempiScudo() {
+    Transform* barra = canvas ? canvas->transform().find("BarraScudo") : nullptr;
+    if (!barra) {
+        Log::error("Potenzia: no \"BarraScudo\" under \"CanvasScreen\"");
+        return;
+    }
+    barra->gameObject().setActive(true);
+    if (Transform* energia = canvas->transform().find("BarraEnergia"))
+        if (auto* e = energia->gameObject().getComponent<GestioneBarraEnergia>()) e->Reset();
+    if (gestore->astronave)
+        if (auto* dati = gestore->astronave->getComponent<DatiModelloAstronave>()) dati->capacitaScudo = scudo;
+    auto* s = barra->gameObject().getComponent<GestioneBarraScudo>();
+    if (!s) return;
+    s->modificaScudo(false, scudo);  // marks the bar as filled for its own start-up
+    if (Image* fill = s->riempimento.get()) {
+        fill->setFillAmount(1);
+        fill->color = s->coloreAlto;
+    }
+}
+
+}  // namespace zv
