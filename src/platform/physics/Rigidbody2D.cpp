@@ -68,11 +68,13 @@ void Rigidbody2D::destroyBody() {
     body_->GetWorld()->DestroyBody(body_);
     body_ = nullptr;
     world_ = nullptr;
+    sensorBody_ = false;
 }
 
 void Rigidbody2D::setBodyType(RigidbodyType2D t) {
     bodyType_ = t;
     if (body_) {
+        becomeSensorBody(false);
         body_->SetType(toB2(t));
         massDirty_ = true;
     }
@@ -80,27 +82,27 @@ void Rigidbody2D::setBodyType(RigidbodyType2D t) {
 
 void Rigidbody2D::setGravityScale(float s) {
     gravityScale_ = s;
-    if (body_) body_->SetGravityScale(s);
+    if (body_ && !sensorBody_) body_->SetGravityScale(s);
 }
 
 Vec2 Rigidbody2D::velocity() const {
-    if (!body_) return velocity_;
+    if (!body_ || sensorBody_) return velocity_;
     b2Vec2 v = body_->GetLinearVelocity();
     return {v.x, v.y};
 }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
     velocity_ = v;
-    if (body_) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+    if (body_ && !sensorBody_) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_;
+    return body_ && !sensorBody_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_;
 }
 
 void Rigidbody2D::setAngularVelocity(float degPerSec) {
     angularVelocity_ = degPerSec;
-    if (body_) body_->SetAngularVelocity(degPerSec * kDeg2Rad);
+    if (body_ && !sensorBody_) body_->SetAngularVelocity(degPerSec * kDeg2Rad);
 }
 
 void Rigidbody2D::addForce(Vec2 f, ForceMode2D mode) {
@@ -162,9 +164,7 @@ void Rigidbody2D::syncFromTransform() {
 
 void Rigidbody2D::writeToTransform() {
     if (!body_ || !simulated_ || bodyType_ == RigidbodyType2D::Static) return;
-    if (bodyType_ == RigidbodyType2D::Kinematic && body_->GetLinearVelocity() == b2Vec2_zero &&
-        body_->GetAngularVelocity() == 0)
-        return;
+    if (bodyType_ == RigidbodyType2D::Kinematic && velocity() == Vec2{} && angularVelocity() == 0) return;
     Transform& t = transform();
     b2Vec2 p = body_->GetPosition();
     t.setPosition({p.x, p.y, t.position().z});
@@ -189,6 +189,37 @@ void Rigidbody2D::applyMass() {
         md.I = 0;
     md.mass = mass_;
     body_->SetMassData(&md);
+}
+
+bool Rigidbody2D::wantsSensorBody() const {
+    if (bodyType_ != RigidbodyType2D::Kinematic || !body_->GetFixtureList()) return false;
+    for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
+        if (!f->IsSensor()) return false;
+    return true;
+}
+
+void Rigidbody2D::becomeSensorBody(bool on) {
+    if (on == sensorBody_ || !body_) return;
+    if (on) {
+        velocity_ = velocity();
+        angularVelocity_ = angularVelocity();
+    }
+    sensorBody_ = on;
+    body_->SetType(on ? b2_dynamicBody : toB2(bodyType_));
+    body_->SetGravityScale(on ? 0.0f : gravityScale_);
+    body_->SetLinearVelocity(on ? b2Vec2_zero : b2Vec2(velocity_.x, velocity_.y));
+    body_->SetAngularVelocity(on ? 0.0f : angularVelocity_ * kDeg2Rad);
+}
+
+void Rigidbody2D::settleBodyType() {
+    if (body_) becomeSensorBody(wantsSensorBody());
+}
+
+void Rigidbody2D::advance(float dt) {
+    if (!sensorBody_ || !simulated_ || (velocity_ == Vec2{} && angularVelocity_ == 0)) return;
+    b2Vec2 p = body_->GetPosition();
+    body_->SetTransform(p + dt * b2Vec2(velocity_.x, velocity_.y),
+                        body_->GetAngle() + dt * angularVelocity_ * kDeg2Rad);
 }
 
 void FieldTraits<RigidbodyType2D>::read(RigidbodyType2D& v, const Json& j, LoadContext& ctx) {

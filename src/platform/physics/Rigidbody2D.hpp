@@ -66,9 +66,17 @@ public:
     void writeToTransform();
     void markMassDirty() { massDirty_ = true; }
     void applyMass();
+    // A kinematic body whose shapes are all triggers runs in Box2D as a dynamic body without
+    // gravity, so that Box2D pairs it with static and kinematic shapes itself; its velocity is then
+    // the engine's to apply (`advance`), so that it moves before contacts are found, as a kinematic
+    // body's pose is seen after the step. Decided again at each sync.
+    void settleBodyType();
+    // Moves a trigger-only kinematic body by its velocity over `dt`, before the world steps.
+    void advance(float dt);
 
 private:
-    void applyType();
+    bool wantsSensorBody() const;
+    void becomeSensorBody(bool on);
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     float gravityScale_ = 1;
     float mass_ = 1;
@@ -83,6 +91,7 @@ private:
     Vec2 syncedPos_;
     float syncedAngle_ = 0;
     bool massDirty_ = true;
+    bool sensorBody_ = false;  // kinematic, run as a gravity-free dynamic body (see settleBodyType)
 };
 
 template <>
