@@ -33,8 +33,9 @@ public:
             for (const auto& [args, t] : times_[measured]) {
                 auto b = times_[baseline].find(args);
                 if (b == times_[baseline].end() || b->second <= 0) continue;
-                std::printf("ratio %s/%s / %s/%s = %.2f (%.4g / %.4g, fastest CPU time)\n", measured.c_str(),
-                            args.c_str(), baseline.c_str(), args.c_str(), t / b->second, t, b->second);
+                const std::string tail = args.empty() ? "" : "/" + args;
+                std::printf("ratio %s%s / %s%s = %.2f (%.4g / %.4g, fastest CPU time)\n", measured.c_str(),
+                            tail.c_str(), baseline.c_str(), tail.c_str(), t / b->second, t, b->second);
             }
     }
 
