@@ -23,6 +23,9 @@ b2BodyType toB2(RigidbodyType2D t) {
 float zAngleDeg(const Transform& t) {
     return t.eulerAngles().z;
 }
+bool sameBits(const Quat& a, const Quat& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -42,7 +45,7 @@ void Rigidbody2D::createBody(PhysicsWorld& world) {
     b2BodyDef def;
     def.type = toB2(bodyType_);
     syncedPos_ = transform().position().xy();
-    syncedAngle_ = zAngleDeg(transform());
+    rememberRotation(transform().rotation());
     def.position.Set(syncedPos_.x, syncedPos_.y);
     def.angle = syncedAngle_ * kDeg2Rad;
     def.gravityScale = gravityScale_;
@@ -155,11 +158,14 @@ float Rigidbody2D::rotation() const {
 void Rigidbody2D::syncFromTransform() {
     if (!body_) return;
     Vec2 p = transform().position().xy();
-    float a = zAngleDeg(transform());
-    if (p == syncedPos_ && a == syncedAngle_) return;
-    body_->SetTransform(b2Vec2(p.x, p.y), a * kDeg2Rad);
+    const Quat q = transform().rotation();
+    const bool turned = !sameBits(q, syncedRotation_);
+    if (p == syncedPos_ && !turned) return;
+    const float before = syncedAngle_;
+    if (turned) rememberRotation(q);
+    if (p == syncedPos_ && syncedAngle_ == before) return;
+    body_->SetTransform(b2Vec2(p.x, p.y), syncedAngle_ * kDeg2Rad);
     syncedPos_ = p;
-    syncedAngle_ = a;
 }
 
 void Rigidbody2D::writeToTransform() {
@@ -173,7 +179,7 @@ void Rigidbody2D::writeToTransform() {
         t.setRotation(Quat::euler(e.x, e.y, body_->GetAngle() * kRad2Deg));
     }
     syncedPos_ = t.position().xy();
-    syncedAngle_ = zAngleDeg(t);
+    rememberRotation(t.rotation());
 }
 
 void Rigidbody2D::applyMass() {
@@ -189,6 +195,11 @@ void Rigidbody2D::applyMass() {
         md.I = 0;
     md.mass = mass_;
     body_->SetMassData(&md);
+}
+
+void Rigidbody2D::rememberRotation(const Quat& q) {
+    syncedRotation_ = q;
+    syncedAngle_ = q.eulerAngles().z;
 }
 
 bool Rigidbody2D::wantsSensorBody() const {

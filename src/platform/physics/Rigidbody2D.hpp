@@ -76,6 +76,8 @@ public:
 
 private:
     bool wantsSensorBody() const;
+    // The transform's rotation as last synced, and its turn about z (Euler angles are dear).
+    void rememberRotation(const Quat& q);
     void becomeSensorBody(bool on);
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     float gravityScale_ = 1;
@@ -89,6 +91,7 @@ private:
     b2Body* body_ = nullptr;
     PhysicsWorld* world_ = nullptr;
     Vec2 syncedPos_;
+    Quat syncedRotation_;
     float syncedAngle_ = 0;
     bool massDirty_ = true;
     bool sensorBody_ = false;  // kinematic, run as a gravity-free dynamic body (see settleBodyType)
