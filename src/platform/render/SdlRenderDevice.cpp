@@ -56,10 +56,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::createWindow(int width, int he
         return nullptr;
     }
     d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!d->renderer_) {
-        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
-        d->softwareScaling_ = true;
-    }
+    if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!d->renderer_) {
         Log::error(std::string("No renderer for the window: ") + SDL_GetError());
         return nullptr;

@@ -1,7 +1,7 @@
 // SDL2 renderer devices: a resizable window that letterboxes the logical picture, or a software
 // renderer drawing into a picture in memory (screenshots, pixel tests, machines without a display).
-// Textures are uploaded on first use and kept until their Texture is gone. The software renderer
-// copies 1:1 far faster than it scales, so there a texture drawn again and again at one scale (an
+// Textures are uploaded on first use and kept until their Texture is gone. The offscreen software
+// renderer copies 1:1 far faster than it scales, so there a texture drawn again and again at one scale (an
 // atlas made at another density than the picture's) gets a copy made at that scale, and its sprites
 // are drawn from it unscaled at whole-pixel sizes; a few such copies per device at most.
 #pragma once
@@ -69,7 +69,7 @@ private:
     };
     std::unordered_map<std::uint64_t, Uploaded> uploads_;     // by texture serial and variant
     std::unordered_map<std::uint64_t, Prescaled> prescaled_;  // by upload key and scale
-    bool softwareScaling_ = false;                            // the renderer scales in software
+    bool softwareScaling_ = false;                            // offscreen: the software renderer scales
     long frame_ = 0;
 };
 
