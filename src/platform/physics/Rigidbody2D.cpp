@@ -220,6 +220,9 @@ void Rigidbody2D::becomeSensorBody(bool on) {
     body_->SetGravityScale(on ? 0.0f : gravityScale_);
     body_->SetLinearVelocity(on ? b2Vec2_zero : b2Vec2(velocity_.x, velocity_.y));
     body_->SetAngularVelocity(on ? 0.0f : angularVelocity_ * kDeg2Rad);
+    // Box2D pairs a body whose type changed only after its next step; a teleport in place makes it
+    // look for pairs at the start of that step, as a kinematic body's overlaps were found.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
 }
 
 void Rigidbody2D::settleBodyType() {
