@@ -1,7 +1,6 @@
 // Prints, after the usual table, the ratio of each benchmark to its baseline measured in the same run:
 // `BM_X/args` against `BM_Y/args` for every (X, Y) pair registered, so a change is judged by one number
-// that depends little on how busy the machine was. Each side is its fastest repetition's CPU time
-// (run with --benchmark_repetitions=N on a shared machine).
+// that depends little on how busy the machine was. Each side is its fastest repetition's CPU time.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -44,10 +43,17 @@ private:
     std::map<std::string, std::map<std::string, double>> times_;
 };
 
-// Runs the benchmarks named on the command line with a reporter of the given pairs.
+// Runs the benchmarks named on the command line with a reporter of the given pairs. Unless the
+// command line says otherwise, each benchmark runs 10 times, the repetitions of all of them shuffled
+// together, so that both sides of a ratio see the same machine load.
 inline int runWithRatios(int argc, char** argv, std::vector<std::pair<std::string, std::string>> pairs) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    static char reps[] = "--benchmark_repetitions=10", shuffle[] = "--benchmark_enable_random_interleaving=true",
+                minTime[] = "--benchmark_min_time=0.1";
+    std::vector<char*> args{argv[0], reps, shuffle, minTime};
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
     RatioReporter reporter(std::move(pairs));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
