@@ -113,11 +113,13 @@ void Collider2D::sync(PhysicsWorld& world) {
     const Transform& t = transform();
     Vec3 s3 = t.lossyScale();
     Vec2 scale{s3.x, s3.y};
-    Vec2 pos = t.position().xy();
-    float angle = zAngleRad(t);
+    // A collider on its body's own object sits at the body's origin: its pose is not needed.
+    const bool onBodyObject = rb && &rb->gameObject() == &gameObject();
+    Vec2 pos = onBodyObject ? Vec2{} : t.position().xy();
+    float angle = onBodyObject ? 0.0f : zAngleRad(t);
     Vec2 relPos;
     float relAngle = 0;
-    if (rb && &rb->gameObject() != &gameObject()) {
+    if (rb && !onBodyObject) {
         const Transform& bt = rb->transform();
         float ba = zAngleRad(bt);
         Vec2 d = pos - bt.position().xy();

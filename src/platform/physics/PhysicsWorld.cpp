@@ -212,20 +212,15 @@ void PhysicsWorld::removeCollider(Collider2D& c, bool dispatchExits) {
     colliders_.erase(it);
     if (!world_->IsLocked()) c.destroyShapes();
     c.detachFromWorld();
-    std::vector<Event> exits;
-    for (auto p = touching_.begin(); p != touching_.end();) {
-        if (p->first.first == c.serial() || p->first.second == c.serial()) {
-            exits.push_back({Phase::Exit, p->first, std::move(p->second)});
-            p = touching_.erase(p);
-        } else {
-            ++p;
+    // Ended in place: the step's events may still point at these touches.
+    std::vector<const Touch*> exits;
+    for (Touch& t : touching_)
+        if (t.live && (t.key.first == c.serial() || t.key.second == c.serial())) {
+            t.live = false;
+            exits.push_back(&t);
         }
-    }
     if (dispatchExits)
-        for (auto& e : exits) {
-            e.touch.points.clear();
-            dispatch(e);
-        }
+        for (const Touch* t : exits) dispatch({Phase::Exit, t});
 }
 
 void PhysicsWorld::addBody(Rigidbody2D& rb) {
@@ -246,47 +241,29 @@ void PhysicsWorld::syncTransforms() {
     if (world_->IsLocked()) return;
     for (Rigidbody2D* rb : bodies_) rb->syncFromTransform();
     for (Collider2D* c : colliders_) c->sync(*this);
-    for (Rigidbody2D* rb : bodies_) rb->applyMass();
+    for (Rigidbody2D* rb : bodies_) {
+        rb->settleBodyType();
+        rb->applyMass();
+    }
 }
 
 void PhysicsWorld::fixedStep(float dt) {
     syncTransforms();
+    for (Rigidbody2D* rb : bodies_) rb->advance(dt);
     world_->Step(dt, 8, 3);
     for (Rigidbody2D* rb : bodies_) rb->writeToTransform();
 
-    std::map<Key, Touch> now;
-    gatherTouches(now);
-    gatherKinematicTriggers(now);
-
-    std::vector<Event> events;
-    auto o = touching_.begin();
-    auto n = now.begin();
-    while (o != touching_.end() || n != now.end()) {
-        if (n == now.end() || (o != touching_.end() && o->first < n->first)) {
-            events.push_back({Phase::Exit, o->first, o->second});
-            ++o;
-        } else if (o == touching_.end() || n->first < o->first) {
-            events.push_back({Phase::Enter, n->first, n->second});
-            ++n;
-        } else {
-            if (o->second.trigger == n->second.trigger) {
-                events.push_back({Phase::Stay, n->first, n->second});
-            } else {  // one of the two became a trigger or stopped being one
-                events.push_back({Phase::Exit, o->first, o->second});
-                events.push_back({Phase::Enter, n->first, n->second});
-            }
-            ++o;
-            ++n;
-        }
-    }
-    touching_ = std::move(now);
-    for (auto& e : events) {
-        if (e.phase == Phase::Exit) e.touch.points.clear();
-        dispatch(e);
-    }
+    found_.clear();
+    gatherContacts();
+    gatherKinematicTriggers();
+    std::swap(previous_, touching_);
+    mergeFound();
+    compareWithPrevious();
+    for (const Event& e : events_) dispatch(e);
+    previous_.clear();
 }
 
-void PhysicsWorld::gatherTouches(std::map<Key, Touch>& out) {
+void PhysicsWorld::gatherContacts() {
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         b2Fixture *fa = c->GetFixtureA(), *fb = c->GetFixtureB();
@@ -296,23 +273,11 @@ void PhysicsWorld::gatherTouches(std::map<Key, Touch>& out) {
         if (!layersCollide(ca->gameObject().layer(), cb->gameObject().layer())) continue;
         bool swap = ca->serial() > cb->serial();
         if (swap) std::swap(ca, cb);
-        Touch& t = out[{ca->serial(), cb->serial()}];
-        if (!t.a) {
-            t.a = ca;
-            t.b = cb;
-        }
-        bool sensor = fa->IsSensor() || fb->IsSensor();
-        t.trigger = t.trigger || sensor;
-        if (sensor) continue;
-        b2WorldManifold wm;
-        c->GetWorldManifold(&wm);
-        Vec2 normal = swap ? Vec2{-wm.normal.x, -wm.normal.y} : Vec2{wm.normal.x, wm.normal.y};
-        for (int i = 0; i < c->GetManifold()->pointCount; ++i)
-            t.points.push_back({{wm.points[i].x, wm.points[i].y}, normal, wm.separations[i]});
+        found_.push_back({Key{ca->serial(), cb->serial()}, ca, cb, fa->IsSensor() || fb->IsSensor(), swap, c});
     }
 }
 
-void PhysicsWorld::gatherKinematicTriggers(std::map<Key, Touch>& out) {
+void PhysicsWorld::gatherKinematicTriggers() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body();
         if (!body || body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
@@ -325,32 +290,124 @@ void PhysicsWorld::gatherKinematicTriggers(std::map<Key, Touch>& out) {
                 if (!f->IsSensor() && !g->IsSensor()) return true;
                 Collider2D* cg = colliderOf(g);
                 if (!cg || cg == cf || !layersCollide(cf->gameObject().layer(), cg->gameObject().layer())) return true;
-                Collider2D *a = cf, *b = cg;
-                if (a->serial() > b->serial()) std::swap(a, b);
-                Key k{a->serial(), b->serial()};
-                if (out.count(k)) return true;
                 if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), gb->GetTransform()))
                     return true;
-                Touch& t = out[k];
-                t.a = a;
-                t.b = b;
-                t.trigger = true;
+                Collider2D *a = cf, *b = cg;
+                if (a->serial() > b->serial()) std::swap(a, b);
+                found_.push_back({Key{a->serial(), b->serial()}, a, b, true, false, nullptr});
                 return true;
             });
         }
     }
 }
 
-void PhysicsWorld::dispatch(const Event& e) {
-    auto stillOn = [&] { return e.phase == Phase::Exit || touching_.count(e.key) > 0; };
-    Collider2D *a = e.touch.a.get(), *b = e.touch.b.get();
-    if (!a || !b || !stillOn()) return;
-    deliver(e.phase, *a, *b, e.touch, true);
-    a = e.touch.a.get();
-    b = e.touch.b.get();
-    if (!a || !b || !stillOn()) return;
-    deliver(e.phase, *b, *a, e.touch, false);
+// Pairs of the same two colliders become one touch, a trigger when any of them is; the touches come
+// out in key order, and the contact points of each in the order Box2D lists its contacts.
+void PhysicsWorld::mergeFound() {
+    std::stable_sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+    touching_.clear();
+    points_.clear();
+    for (const Found& f : found_) {
+        if (touching_.empty() || touching_.back().key != f.key) {
+            Touch& t = touching_.emplace_back();
+            t.key = f.key;
+            t.a = f.a;
+            t.b = f.b;
+            t.firstPoint = static_cast<std::uint32_t>(points_.size());
+        }
+        Touch& t = touching_.back();
+        t.trigger = t.trigger || f.sensor;
+        if (!f.sensor && f.contact) addPoints(t, f);
+    }
 }
+
+void PhysicsWorld::addPoints(Touch& t, const Found& f) {
+    b2WorldManifold wm;
+    f.contact->GetWorldManifold(&wm);
+    Vec2 normal = f.swapped ? Vec2{-wm.normal.x, -wm.normal.y} : Vec2{wm.normal.x, wm.normal.y};
+    for (int i = 0; i < f.contact->GetManifold()->pointCount; ++i)
+        points_.push_back({{wm.points[i].x, wm.points[i].y}, normal, wm.separations[i]});
+    t.pointCount = static_cast<std::uint32_t>(points_.size()) - t.firstPoint;
+}
+
+// Events in key order: a pair only in the old list exits, only in the new one enters, in both stays
+// (or exits and enters again when it became a trigger or stopped being one).
+void PhysicsWorld::compareWithPrevious() {
+    events_.clear();
+    auto o = previous_.begin();
+    auto n = touching_.begin();
+    while (true) {
+        while (o != previous_.end() && !o->live) ++o;
+        if (o == previous_.end() && n == touching_.end()) break;
+        if (n == touching_.end() || (o != previous_.end() && o->key < n->key)) {
+            events_.push_back({Phase::Exit, &*o++});
+        } else if (o == previous_.end() || n->key < o->key) {
+            events_.push_back({Phase::Enter, &*n++});
+        } else {
+            if (o->trigger == n->trigger) {
+                events_.push_back({Phase::Stay, &*n});
+            } else {
+                events_.push_back({Phase::Exit, &*o});
+                events_.push_back({Phase::Enter, &*n});
+            }
+            ++o;
+            ++n;
+        }
+    }
+}
+
+void PhysicsWorld::dispatch(const Event& e) {
+    const Touch& t = *e.touch;
+    auto stillOn = [&] { return e.phase == Phase::Exit || t.live; };
+    Collider2D *a = t.a.get(), *b = t.b.get();
+    if (!a || !b || !stillOn()) return;
+    deliver(e.phase, *a, *b, t, true);
+    a = t.a.get();
+    b = t.b.get();
+    if (!a || !b || !stillOn()) return;
+    deliver(e.phase, *b, *a, t, false);
+}
+
+namespace {
+// The components of an object as they were when a delivery began (handlers may add some).
+class ComponentSnapshot {
+public:
+    explicit ComponentSnapshot(const GameObject& g) {
+        const auto& all = g.components();
+        n_ = all.size();
+        if (n_ > kInline) heap_.resize(n_);
+        Component** out = data();
+        for (std::size_t i = 0; i < n_; ++i) out[i] = all[i].get();
+    }
+    Component** begin() { return data(); }
+    Component** end() { return data() + n_; }
+
+private:
+    static constexpr std::size_t kInline = 16;
+    Component** data() { return n_ > kInline ? heap_.data() : inline_; }
+    Component* inline_[kInline];
+    std::vector<Component*> heap_;
+    std::size_t n_;
+};
+
+void callHook(Component& c, bool trigger, int phase, Collider2D& other, Collision2D& col) {
+    if (trigger) {
+        if (phase == 0)
+            c.onTriggerEnter2D(other);
+        else if (phase == 1)
+            c.onTriggerStay2D(other);
+        else
+            c.onTriggerExit2D(other);
+    } else {
+        if (phase == 0)
+            c.onCollisionEnter2D(col);
+        else if (phase == 1)
+            c.onCollisionStay2D(col);
+        else
+            c.onCollisionExit2D(col);
+    }
+}
+}  // namespace
 
 void PhysicsWorld::deliver(Phase phase, Collider2D& self, Collider2D& other, const Touch& t, bool selfIsA) {
     Rigidbody2D* rb = self.attachedRigidbody();
@@ -362,41 +419,30 @@ void PhysicsWorld::deliver(Phase phase, Collider2D& self, Collider2D& other, con
         col.otherCollider = &self;
         col.rigidbody = other.attachedRigidbody();
         col.otherRigidbody = rb;
-        for (const ContactPoint2D& p : t.points)
-            col.contacts.push_back({p.point, selfIsA ? -p.normal : p.normal, p.separation});
+        if (phase != Phase::Exit)
+            for (std::uint32_t i = t.firstPoint; i < t.firstPoint + t.pointCount; ++i) {
+                const ContactPoint2D& p = points_[i];
+                col.contacts.push_back({p.point, selfIsA ? -p.normal : p.normal, p.separation});
+            }
         Vec2 vo = col.rigidbody ? col.rigidbody->velocity() : Vec2{};
         Vec2 vs = rb ? rb->velocity() : Vec2{};
         col.relativeVelocity = vo - vs;
     }
     static const char* names[2][3] = {{"onCollisionEnter2D", "onCollisionStay2D", "onCollisionExit2D"},
                                       {"onTriggerEnter2D", "onTriggerStay2D", "onTriggerExit2D"}};
-    const char* hook = names[t.trigger ? 1 : 0][static_cast<int>(phase)];
+    const int p = static_cast<int>(phase);
     Ref<Collider2D> otherRef(&other);
     for (GameObject* g : sides) {
         if (!g) continue;
-        std::vector<Component*> comps;
-        for (auto& c : g->components()) comps.push_back(c.get());
+        ComponentSnapshot comps(*g);
         for (Component* c : comps) {
             if (!g->activeInHierarchy() || !otherRef) break;
             if (c->destroyRequested()) continue;
             try {
-                if (t.trigger) {
-                    if (phase == Phase::Enter)
-                        c->onTriggerEnter2D(other);
-                    else if (phase == Phase::Stay)
-                        c->onTriggerStay2D(other);
-                    else
-                        c->onTriggerExit2D(other);
-                } else {
-                    if (phase == Phase::Enter)
-                        c->onCollisionEnter2D(col);
-                    else if (phase == Phase::Stay)
-                        c->onCollisionStay2D(col);
-                    else
-                        c->onCollisionExit2D(col);
-                }
+                callHook(*c, t.trigger, p, other, col);
             } catch (const std::exception& ex) {
-                Log::error(std::string("Exception in ") + hook + " on \"" + g->name() + "\": " + ex.what());
+                Log::error(std::string("Exception in ") + names[t.trigger ? 1 : 0][p] + " on \"" + g->name() +
+                           "\": " + ex.what());
             }
         }
     }

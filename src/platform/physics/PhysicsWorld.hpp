@@ -74,16 +74,26 @@ public:
 
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
+    // A touching pair of colliders; the step's touches are kept sorted by key.
     struct Touch {
+        Key key;
         Ref<Collider2D> a, b;  // a has the lower serial
         bool trigger = false;
-        std::vector<ContactPoint2D> points;  // normal from a to b
+        bool live = true;                              // false once a collider of the pair left the world
+        std::uint32_t firstPoint = 0, pointCount = 0;  // in points_; normal from a to b
+    };
+    // One Box2D contact or overlap found this step, before pairs of the same colliders are merged.
+    struct Found {
+        Key key;
+        Collider2D *a, *b;
+        bool sensor;
+        bool swapped;        // the contact's fixture A belongs to b
+        b2Contact* contact;  // null for an overlap found by a query
     };
     enum class Phase { Enter, Stay, Exit };
     struct Event {
         Phase phase;
-        Key key;
-        Touch touch;
+        const Touch* touch;  // in touching_ (enter, stay) or previous_ (exit)
     };
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -92,8 +102,11 @@ private:
     bool readIgnore(const nlohmann::json& list, const std::string& source);
     void setMatrixPair(int a, int b, bool meet);
     void refilterAll();
-    void gatherTouches(std::map<Key, Touch>& out);
-    void gatherKinematicTriggers(std::map<Key, Touch>& out);
+    void gatherContacts();
+    void gatherKinematicTriggers();
+    void mergeFound();
+    void addPoints(Touch& t, const Found& f);
+    void compareWithPrevious();
     void dispatch(const Event& e);
     void deliver(Phase phase, Collider2D& self, Collider2D& other, const Touch& t, bool selfIsA);
 
@@ -101,7 +114,11 @@ private:
     std::array<std::uint32_t, 32> matrix_{};  // bit b of row a: layers a and b collide
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
-    std::map<Key, Touch> touching_;
+    std::vector<Touch> touching_;  // this step's touches, sorted by key
+    std::vector<Touch> previous_;  // the step before's, while this step's events run
+    std::vector<ContactPoint2D> points_;
+    std::vector<Found> found_;
+    std::vector<Event> events_;
 };
 
 void installPhysics(Engine& engine);

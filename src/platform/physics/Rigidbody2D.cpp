@@ -23,6 +23,9 @@ b2BodyType toB2(RigidbodyType2D t) {
 float zAngleDeg(const Transform& t) {
     return t.eulerAngles().z;
 }
+bool sameBits(const Quat& a, const Quat& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -42,7 +45,7 @@ void Rigidbody2D::createBody(PhysicsWorld& world) {
     b2BodyDef def;
     def.type = toB2(bodyType_);
     syncedPos_ = transform().position().xy();
-    syncedAngle_ = zAngleDeg(transform());
+    rememberRotation(transform().rotation());
     def.position.Set(syncedPos_.x, syncedPos_.y);
     def.angle = syncedAngle_ * kDeg2Rad;
     def.gravityScale = gravityScale_;
@@ -68,11 +71,13 @@ void Rigidbody2D::destroyBody() {
     body_->GetWorld()->DestroyBody(body_);
     body_ = nullptr;
     world_ = nullptr;
+    sensorBody_ = false;
 }
 
 void Rigidbody2D::setBodyType(RigidbodyType2D t) {
     bodyType_ = t;
     if (body_) {
+        becomeSensorBody(false);
         body_->SetType(toB2(t));
         massDirty_ = true;
     }
@@ -80,27 +85,27 @@ void Rigidbody2D::setBodyType(RigidbodyType2D t) {
 
 void Rigidbody2D::setGravityScale(float s) {
     gravityScale_ = s;
-    if (body_) body_->SetGravityScale(s);
+    if (body_ && !sensorBody_) body_->SetGravityScale(s);
 }
 
 Vec2 Rigidbody2D::velocity() const {
-    if (!body_) return velocity_;
+    if (!body_ || sensorBody_) return velocity_;
     b2Vec2 v = body_->GetLinearVelocity();
     return {v.x, v.y};
 }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
     velocity_ = v;
-    if (body_) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+    if (body_ && !sensorBody_) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_;
+    return body_ && !sensorBody_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_;
 }
 
 void Rigidbody2D::setAngularVelocity(float degPerSec) {
     angularVelocity_ = degPerSec;
-    if (body_) body_->SetAngularVelocity(degPerSec * kDeg2Rad);
+    if (body_ && !sensorBody_) body_->SetAngularVelocity(degPerSec * kDeg2Rad);
 }
 
 void Rigidbody2D::addForce(Vec2 f, ForceMode2D mode) {
@@ -153,18 +158,19 @@ float Rigidbody2D::rotation() const {
 void Rigidbody2D::syncFromTransform() {
     if (!body_) return;
     Vec2 p = transform().position().xy();
-    float a = zAngleDeg(transform());
-    if (p == syncedPos_ && a == syncedAngle_) return;
-    body_->SetTransform(b2Vec2(p.x, p.y), a * kDeg2Rad);
+    const Quat q = transform().rotation();
+    const bool turned = !sameBits(q, syncedRotation_);
+    if (p == syncedPos_ && !turned) return;
+    const float before = syncedAngle_;
+    if (turned) rememberRotation(q);
+    if (p == syncedPos_ && syncedAngle_ == before) return;
+    body_->SetTransform(b2Vec2(p.x, p.y), syncedAngle_ * kDeg2Rad);
     syncedPos_ = p;
-    syncedAngle_ = a;
 }
 
 void Rigidbody2D::writeToTransform() {
     if (!body_ || !simulated_ || bodyType_ == RigidbodyType2D::Static) return;
-    if (bodyType_ == RigidbodyType2D::Kinematic && body_->GetLinearVelocity() == b2Vec2_zero &&
-        body_->GetAngularVelocity() == 0)
-        return;
+    if (bodyType_ == RigidbodyType2D::Kinematic && velocity() == Vec2{} && angularVelocity() == 0) return;
     Transform& t = transform();
     b2Vec2 p = body_->GetPosition();
     t.setPosition({p.x, p.y, t.position().z});
@@ -173,7 +179,7 @@ void Rigidbody2D::writeToTransform() {
         t.setRotation(Quat::euler(e.x, e.y, body_->GetAngle() * kRad2Deg));
     }
     syncedPos_ = t.position().xy();
-    syncedAngle_ = zAngleDeg(t);
+    rememberRotation(t.rotation());
 }
 
 void Rigidbody2D::applyMass() {
@@ -189,6 +195,45 @@ void Rigidbody2D::applyMass() {
         md.I = 0;
     md.mass = mass_;
     body_->SetMassData(&md);
+}
+
+void Rigidbody2D::rememberRotation(const Quat& q) {
+    syncedRotation_ = q;
+    syncedAngle_ = q.eulerAngles().z;
+}
+
+bool Rigidbody2D::wantsSensorBody() const {
+    if (bodyType_ != RigidbodyType2D::Kinematic || !body_->GetFixtureList()) return false;
+    for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
+        if (!f->IsSensor()) return false;
+    return true;
+}
+
+void Rigidbody2D::becomeSensorBody(bool on) {
+    if (on == sensorBody_ || !body_) return;
+    if (on) {
+        velocity_ = velocity();
+        angularVelocity_ = angularVelocity();
+    }
+    sensorBody_ = on;
+    body_->SetType(on ? b2_dynamicBody : toB2(bodyType_));
+    body_->SetGravityScale(on ? 0.0f : gravityScale_);
+    body_->SetLinearVelocity(on ? b2Vec2_zero : b2Vec2(velocity_.x, velocity_.y));
+    body_->SetAngularVelocity(on ? 0.0f : angularVelocity_ * kDeg2Rad);
+    // Box2D pairs a body whose type changed only after its next step; a teleport in place makes it
+    // look for pairs at the start of that step, as a kinematic body's overlaps were found.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+}
+
+void Rigidbody2D::settleBodyType() {
+    if (body_) becomeSensorBody(wantsSensorBody());
+}
+
+void Rigidbody2D::advance(float dt) {
+    if (!sensorBody_ || !simulated_ || (velocity_ == Vec2{} && angularVelocity_ == 0)) return;
+    b2Vec2 p = body_->GetPosition();
+    body_->SetTransform(p + dt * b2Vec2(velocity_.x, velocity_.y),
+                        body_->GetAngle() + dt * angularVelocity_ * kDeg2Rad);
 }
 
 void FieldTraits<RigidbodyType2D>::read(RigidbodyType2D& v, const Json& j, LoadContext& ctx) {

@@ -66,9 +66,19 @@ public:
     void writeToTransform();
     void markMassDirty() { massDirty_ = true; }
     void applyMass();
+    // A kinematic body whose shapes are all triggers runs in Box2D as a dynamic body without
+    // gravity, so that Box2D pairs it with static and kinematic shapes itself; its velocity is then
+    // the engine's to apply (`advance`), so that it moves before contacts are found, as a kinematic
+    // body's pose is seen after the step. Decided again at each sync.
+    void settleBodyType();
+    // Moves a trigger-only kinematic body by its velocity over `dt`, before the world steps.
+    void advance(float dt);
 
 private:
-    void applyType();
+    bool wantsSensorBody() const;
+    // The transform's rotation as last synced, and its turn about z (Euler angles are dear).
+    void rememberRotation(const Quat& q);
+    void becomeSensorBody(bool on);
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     float gravityScale_ = 1;
     float mass_ = 1;
@@ -81,8 +91,10 @@ private:
     b2Body* body_ = nullptr;
     PhysicsWorld* world_ = nullptr;
     Vec2 syncedPos_;
+    Quat syncedRotation_;
     float syncedAngle_ = 0;
     bool massDirty_ = true;
+    bool sensorBody_ = false;  // kinematic, run as a gravity-free dynamic body (see settleBodyType)
 };
 
 template <>

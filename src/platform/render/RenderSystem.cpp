@@ -53,10 +53,13 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::render() {
     quadsDrawn_ = 0;
-    if (backend_ == RenderBackend::Null || !drawing_) return;
+    if (!drawing_) return;
+    // The null renderer still builds the draw list, so that its frames cost what a drawn frame costs
+    // short of the pixels.
     items_.clear();
     for (const auto& e : Renderer::active().entries()) e.item->collect(items_, e.serial);
     std::stable_sort(items_.begin(), items_.end(), drawnBefore);
+    if (backend_ == RenderBackend::Null) return;
 
     std::vector<const Camera*> cameras;
     for (const auto& e : Camera::active().entries()) cameras.push_back(e.item);

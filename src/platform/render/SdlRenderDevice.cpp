@@ -14,6 +14,27 @@ namespace {
 // Uploads nobody drew for this many frames are dropped (their texture may be gone); a later use
 // uploads again.
 constexpr int kEvictAfterFrames = 600;
+// A scale gets its own copy of a texture once this many copies asked for it (a scale a tween passes
+// through does not), and a device keeps this many copies at most.
+constexpr int kUsesBeforePrescale = 64;
+constexpr int kMaxPrescaled = 8;
+
+std::uint64_t uploadKey(const Texture& texture, TextureVariant variant) {
+    return texture.serial() * 4 + static_cast<std::uint64_t>(variant);
+}
+
+// Evicts what nobody drew for kEvictAfterFrames frames.
+template <class Map>
+void evictUnused(Map& map) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (++it->second.framesUnused > kEvictAfterFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 std::uint8_t channel(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -54,6 +75,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::createOffscreen(int width, int
         return nullptr;
     }
     d->renderer_ = SDL_CreateSoftwareRenderer(d->target_);
+    d->softwareScaling_ = true;
     if (!d->renderer_) {
         Log::error(std::string("No software renderer: ") + SDL_GetError());
         return nullptr;
@@ -63,6 +85,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::createOffscreen(int width, int
 
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [key, u] : uploads_) SDL_DestroyTexture(u.texture);
+    for (auto& [key, p] : prescaled_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
     if (window_) {
@@ -87,7 +111,7 @@ void SdlRenderDevice::beginView(const PixelRect& area, Color clear) {
 }
 
 SDL_Texture* SdlRenderDevice::upload(const Texture& texture, TextureVariant variant) {
-    const std::uint64_t key = texture.serial() * 4 + static_cast<std::uint64_t>(variant);
+    const std::uint64_t key = uploadKey(texture, variant);
     auto it = uploads_.find(key);
     if (it != uploads_.end()) {
         it->second.framesUnused = 0;
@@ -102,7 +126,57 @@ SDL_Texture* SdlRenderDevice::upload(const Texture& texture, TextureVariant vari
     return t;
 }
 
-bool SdlRenderDevice::copyRectangle(SDL_Texture* t, const Texture& texture, const DeviceVertex (&v)[4]) {
+SDL_Texture* SdlRenderDevice::prescaled(const Texture& texture, TextureVariant variant, int scale1024) {
+    const std::uint64_t key = uploadKey(texture, variant) * 8192 + static_cast<std::uint64_t>(scale1024);
+    auto it = prescaled_.find(key);
+    if (it == prescaled_.end()) {
+        if (prescaled_.size() >= 4 * kMaxPrescaled) return nullptr;
+        it = prescaled_.emplace(key, Prescaled{}).first;
+    }
+    Prescaled& p = it->second;
+    p.framesUnused = 0;
+    if (p.texture || ++p.uses < kUsesBeforePrescale) return p.texture;
+    int built = 0;
+    for (const auto& [k, q] : prescaled_) built += q.texture != nullptr;
+    if (built >= kMaxPrescaled) return nullptr;
+    SDL_Surface* src = texture.surface(variant);
+    if (!src) return nullptr;
+    const double s = scale1024 / 1024.0;
+    SDL_Surface* scaled =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::ceil(src->w * s)),
+                                       static_cast<int>(std::ceil(src->h * s)), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!scaled) return nullptr;
+    SDL_BlendMode mode;
+    SDL_GetSurfaceBlendMode(src, &mode);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    // The software renderer's own scaled copy samples the nearest texel: the same here.
+    if (SDL_BlitScaled(src, nullptr, scaled, nullptr) == 0) p.texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+    SDL_SetSurfaceBlendMode(src, mode);
+    SDL_FreeSurface(scaled);
+    return p.texture;
+}
+
+SDL_Texture* SdlRenderDevice::scaledSource(const Texture& texture, TextureVariant variant, float scale, SDL_Rect& src,
+                                           const SDL_FRect& dst) {
+    const int q = static_cast<int>(std::lround(scale * 1024));
+    if (q == 1024 || q < 256 || q > 4096 || src.w <= 0 || src.h <= 0) return nullptr;
+    SDL_Texture* pre = prescaled(texture, variant, q);
+    if (!pre) return nullptr;
+    const double s = q / 1024.0;
+    const SDL_Rect moved{static_cast<int>(std::lround(src.x * s)), static_cast<int>(std::lround(src.y * s)),
+                         static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    int pw = 0, ph = 0;
+    SDL_QueryTexture(pre, nullptr, nullptr, &pw, &ph);
+    // Rounding may take a pixel more than the copy holds, or the sprite may be far from its scale.
+    if (moved.x + moved.w > pw || moved.y + moved.h > ph || std::fabs(moved.w - src.w * s) > 1.0 ||
+        std::fabs(moved.h - src.h * s) > 1.0)
+        return nullptr;
+    src = moved;
+    return pre;
+}
+
+bool SdlRenderDevice::copyRectangle(SDL_Texture* t, const Texture& texture, TextureVariant variant,
+                                    const DeviceVertex (&v)[4]) {
     for (int i = 1; i < 4; ++i)
         if (!(v[i].color == v[0].color)) return false;
     // The corners that hold the image's top-left, top-right and bottom-left texels.
@@ -123,10 +197,23 @@ bool SdlRenderDevice::copyRectangle(SDL_Texture* t, const Texture& texture, cons
     const bool mirrored = exX * eyY - exY * eyX < 0;
     const double angle = std::atan2(-eyX, eyY) * 180.0 / 3.14159265358979323846;
     const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
-                       static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((t1 - t0) * th))};
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
+                 static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((t1 - t0) * th))};
     const float cx = (b->x + d->x) / 2, cy = (b->y + d->y) / 2;
-    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    if (softwareScaling_) {
+        // Whole pixels: a width of 95.99 would take the scaled path for nothing.
+        const float left = std::round(dst.x), top = std::round(dst.y);
+        dst = {left, top, std::round(dst.x + w) - left, std::round(dst.y + h) - top};
+        const float sx = w / static_cast<float>(src.w), sy = h / static_cast<float>(src.h);
+        SDL_Texture* pre = std::fabs(sx - sy) < 1e-3f * sx ? scaledSource(texture, variant, sx, src, dst) : nullptr;
+        if (pre) {
+            SDL_BlendMode mode;
+            SDL_GetTextureBlendMode(t, &mode);
+            SDL_SetTextureBlendMode(pre, mode);
+            t = pre;
+        }
+    }
     const Color& c = v[0].color;
     SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(t, channel(c.a));
@@ -141,7 +228,7 @@ void SdlRenderDevice::drawQuad(const Texture& texture, TextureVariant variant, B
     SDL_SetTextureBlendMode(t, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     // Rectangles (any turn about z, squashes about x or y alone) take the renderer's copy, which the
     // software renderer does far faster than free triangles; the rest are drawn as geometry.
-    if (copyRectangle(t, texture, v)) return;
+    if (copyRectangle(t, texture, variant, v)) return;
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     SDL_Vertex sv[4];
@@ -159,14 +246,8 @@ void SdlRenderDevice::endFrame() {
     else
         SDL_RenderFlush(renderer_);
     ++frame_;
-    for (auto it = uploads_.begin(); it != uploads_.end();) {
-        if (++it->second.framesUnused > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = uploads_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    evictUnused(uploads_);
+    evictUnused(prescaled_);
 }
 
 SDL_Surface* SdlRenderDevice::readBack() const {

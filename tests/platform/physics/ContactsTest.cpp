@@ -114,6 +114,39 @@ TEST_F(Physics, StayEachStepThenExitWhenMovedApart) {
     EXPECT_EQ(rec(b).calls.back(), "TriggerExit:A");
 }
 
+// A kinematic trigger moved by its velocity meets what it reaches in the step that takes it there.
+TEST_F(Physics, KinematicTriggerMovedByVelocityEntersInTheStepThatReachesTheOther) {
+    GameObject* a = make("A", Body::Kinematic, true, {-2.1f, 0});
+    make("B", Body::None, false, {0, 0});
+    a->getComponent<Rigidbody2D>()->setVelocity({10, 0});  // 0.2 units a step
+    float xAtEnter = 0;
+    rec(a).onCall = [&](Recorder& r, const std::string& hook) {
+        if (hook == "TriggerEnter") xAtEnter = r.transform().position().x;
+    };
+    h.frames(10);
+    ASSERT_EQ(rec(a).count("TriggerEnter"), 1);
+    // The boxes overlap once A is right of -1; the first such step ends at -0.9.
+    EXPECT_NEAR(xAtEnter, -0.9f, 1e-3f);
+    EXPECT_EQ(a->getComponent<Rigidbody2D>()->velocity(), Vec2(10, 0));
+}
+
+// A kinematic body's collider switched between trigger and solid changes what it meets at once.
+TEST_F(Physics, KinematicColliderSwitchedBetweenTriggerAndSolid) {
+    GameObject* a = make("A", Body::Kinematic, true, {0, 0});
+    GameObject* b = make("B", Body::None, false, {0.5f, 0});
+    h.frames(2);
+    EXPECT_EQ(rec(b).count("TriggerEnter"), 1);
+    a->getComponent<BoxCollider2D>()->setIsTrigger(false);  // kinematic against static: nothing
+    h.frames(2);
+    EXPECT_EQ(rec(b).count("TriggerExit"), 1);
+    const auto stays = rec(b).count("TriggerStay");
+    h.frames(2);
+    EXPECT_EQ(rec(b).count("TriggerStay"), stays);
+    a->getComponent<BoxCollider2D>()->setIsTrigger(true);
+    h.frames(2);
+    EXPECT_EQ(rec(b).count("TriggerEnter"), 2);
+}
+
 // Regression: objects enabled before the physics system existed took no part in the world.
 TEST(PhysicsInstall, BodiesAndCollidersEnabledBeforeInstallJoinTheWorld) {
     test::Harness h{test::repoAssets(), [] { registerPhysicsTypes(); }};

@@ -126,6 +126,22 @@ TEST_P(SpriteTurns, FlipsAndTurnsMirrorTheArrow) {
     EXPECT_TRUE(near(at({0.5f, 0}), c.right));
 }
 
+// Drawn again and again at one scale, a sprite comes from a copy of its atlas made at that scale:
+// the same picture, edges included.
+TEST_P(SpriteTurns, DrawnFromTheScaledCopyTheArrowIsUnchanged) {
+    const TurnCase& c = GetParam();
+    GameObject* go = spriteObject("Freccia");
+    go->getComponent<SpriteRenderer>()->flipX = c.flipX;
+    go->transform().setEulerAngles(c.euler);
+    h_->frames(80);
+    EXPECT_TRUE(near(at({-0.5f, 0}), c.left));
+    EXPECT_TRUE(near(at({0.5f, 0}), c.right));
+    EXPECT_TRUE(near(at({-0.9f, 0.4f}), c.left));
+    EXPECT_TRUE(near(at({0.9f, -0.4f}), c.right));
+    for (Vec2 outside : {Vec2{-1.1f, 0}, Vec2{1.1f, 0}, Vec2{0.5f, 0.6f}, Vec2{-0.5f, -0.6f}})
+        EXPECT_TRUE(near(at(outside), kBlack)) << outside.x << ", " << outside.y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Render, SpriteTurns,
                          ::testing::Values(TurnCase{"Plain", false, {0, 0, 0}, kRed, kBlue},
                                            TurnCase{"FlipX", true, {0, 0, 0}, kBlue, kRed},
