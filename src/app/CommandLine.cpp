@@ -15,7 +15,7 @@ const char* usage() {
            "  --screenshot F       write the last frame as PNG (headless)\n"
            "  --seed N             the random seed, and the start of the headless millisecond clock\n"
            "  --input FILE         play the timed input events of a JSON file\n"
-           "  --expect-scene NAME  stop as soon as scene NAME is active (status 0); 1 if it never is\n"
+           "  --expect-scene NAME  stop once scene NAME has run its first frame (status 0); 1 if it never does\n"
            "  --bot                the pilot plays: taps through the menus, holds the thumb in a level, then\n"
            "                       prints one summary line\n"
            "  --help               print this and exit\n";

@@ -12,6 +12,7 @@
 #include "app/Registration.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/data/SceneManager.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
@@ -141,7 +142,18 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         return kExitFailed;
     }
     const std::string& expect = options.expectScene;
-    const StopFn reached = [&expect] { return !expect.empty() && SceneManager::activeSceneName() == expect; };
+    const auto inExpected = [&expect] { return !expect.empty() && SceneManager::activeSceneName() == expect; };
+    // The expected scene counts once it has run one frame of its own: what its objects do as they
+    // start (the results screen storing the planet's result) belongs to the run.
+    long arrivedAt = -1;
+    const StopFn reached = [&] {
+        if (!inExpected()) {
+            arrivedAt = -1;
+            return false;
+        }
+        if (arrivedAt < 0) arrivedAt = Time::frameCount();
+        return Time::frameCount() > arrivedAt;
+    };
     if (windowed)
         runWindow(engine, options.frames, reached);
     else
@@ -152,7 +164,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         out << pilota->riepilogo() << "\n";
     }
     int status = kExitOk;
-    if (!expect.empty() && !reached()) {
+    if (!expect.empty() && !inExpected()) {
         err << "zelvane: scene \"" << expect << "\" was not reached; the run ended in scene \""
             << SceneManager::activeSceneName() << "\"\n";
         status = kExitFailed;

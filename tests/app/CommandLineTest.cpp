@@ -92,6 +92,16 @@ TEST_F(Runs, AScriptedTapMovesTheCoverToTheMenu) {
     EXPECT_NE(untouched.err.find("the run ended in scene \"Cover\""), std::string::npos) << untouched.err;
 }
 
+// The results screen stores a planet's result as it starts: a run that stopped the moment the
+// scene became active would end before that, and the next run would find no result.
+TEST_F(Runs, TheExpectedSceneRunsItsFirstFrameBeforeTheRunStops) {
+    const auto folder = data.path() / std::to_string(runs);
+    Result r = run({"--scene", "Start", "--frames", "30", "--expect-scene", "Start"});
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_NE(r.out.find("ran 1 frames"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(folder / "dati.data")) << "the scene's holder saved as it started";
+}
+
 TEST_F(Runs, ASceneNeverReachedNamesTheSceneTheRunEndedIn) {
     Result r = run({"--scene", "Cover", "--frames", "400", "--expect-scene", "Livelli"});
     EXPECT_EQ(r.status, kExitFailed);
