@@ -6,7 +6,8 @@ namespace zv::app {
 
 const char* usage() {
     return "usage: zelvane [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
-           "               [--screenshot FILE.png] [--seed N] [--input FILE] [--expect-scene NAME] [--bot] [--help]\n"
+           "               [--screenshot FILE.png] [--seed N] [--input FILE] [--expect-scene NAME] [--bot] "
+           "[--bot-no-dodge] [--help]\n"
            "  --headless           no window and no sound device; frames advance 1/60 s each\n"
            "  --frames N           stop after N frames\n"
            "  --scene NAME         start scene (default: the first in assets/Scenes/build.json)\n"
@@ -18,6 +19,7 @@ const char* usage() {
            "  --expect-scene NAME  stop once scene NAME has run its first frame (status 0); 1 if it never does\n"
            "  --bot                the pilot plays: taps through the menus, holds the thumb in a level, then\n"
            "                       prints one summary line\n"
+           "  --bot-no-dodge       the same pilot, which never dodges bullets or enemies\n"
            "  --help               print this and exit\n";
 }
 
@@ -54,6 +56,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--bot-no-dodge") {
+            o.bot = o.botNoDodge = true;
         } else if (a == "--seed") {
             std::string v;
             if (!value(v)) return std::nullopt;

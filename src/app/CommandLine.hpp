@@ -18,7 +18,8 @@ struct Options {
     std::optional<std::uint32_t> seed;  // the generator's seed and the headless clock's start
     std::string input;                  // a file of timed input events
     std::string expectScene;            // stop with success once this scene is active
-    bool bot = false;  // the pilot plays (Pilota)
+    bool bot = false;                   // the pilot plays (Pilota)
+    bool botNoDodge = false;            // ... and never dodges
 };
 
 // nullopt with `error` set for a bad command line.

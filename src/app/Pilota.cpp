@@ -81,10 +81,11 @@ std::string oppure(std::optional<long long> n) {
 
 }  // namespace
 
-std::shared_ptr<Pilota> Pilota::installa(Engine& engine) {
+std::shared_ptr<Pilota> Pilota::installa(Engine& engine, bool schiva) {
     auto* input = engine.system<InputSystem>();
     if (!input) return nullptr;
     auto pilota = std::make_shared<Pilota>();
+    pilota->schiva_ = schiva;
     input->play(ScriptedInput([pilota](InputSystem& in, int) { pilota->passo(in); }));
     return pilota;
 }
@@ -190,8 +191,8 @@ Vec2 Pilota::meta(Vec3 nave) const {
     }
     float migliore = std::clamp(inseguito, sx, dx), pesoMigliore = std::numeric_limits<float>::max();
     for (float x = sx; x <= dx + 1e-3f; x += kPassoColonne) {
-        const float peso =
-            std::abs(x - inseguito) * kPesoDistanza + pericolo(x, nave, kSopraProiettile) + tragitto(nave.x, x, nave);
+        const float rischio = schiva_ ? pericolo(x, nave, kSopraProiettile) + tragitto(nave.x, x, nave) : 0.0f;
+        const float peso = std::abs(x - inseguito) * kPesoDistanza + rischio;
         if (peso < pesoMigliore - 1e-4f) {
             pesoMigliore = peso;
             migliore = x;

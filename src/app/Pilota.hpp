@@ -39,8 +39,9 @@ public:
 
     static constexpr float kPassoDito = 0.12f;  // world units a frame the finger may slide
 
-    // Plays a pilot on the engine's input system from the next frame on; null without one.
-    static std::shared_ptr<Pilota> installa(Engine& engine);
+    // Plays a pilot on the engine's input system from the next frame on; null without one. With
+    // `schiva` off it never dodges: it only chases the lowest enemy, bullets and rams ignored.
+    static std::shared_ptr<Pilota> installa(Engine& engine, bool schiva = true);
 
     // One frame of play: look, then act. Called by the input system at the start of a frame.
     void passo(InputSystem& input);
@@ -89,6 +90,7 @@ private:
     int fotogrammiInScena_ = 0;
     bool ditoGiu_ = false;     // held in a level
     bool tapInCorso_ = false;  // a menu tap waits for its release
+    bool schiva_ = true;       // weighs bullets and rams when it picks its column
     Vec2 dito_;                // pointer, screen pixels
     Conteggi conteggi_;
     Sguardo sguardo_;

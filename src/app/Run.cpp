@@ -128,7 +128,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     installSystems(engine);
     connectInput(engine);
     if (!playInputFile(engine, options.input, err)) return kExitBadUsage;
-    const auto pilota = options.bot ? Pilota::installa(engine) : nullptr;
+    const auto pilota = options.bot ? Pilota::installa(engine, !options.botNoDodge) : nullptr;
 
     std::string start = options.scene;
     if (start.empty() && !SceneManager::buildScenes().empty()) start = SceneManager::buildScenes().front();

@@ -24,6 +24,7 @@ TEST(CommandLine, OptionsAndTheirFaults) {
     const std::vector<Case> cases{
         {{"--headless", "--seed", "42", "--input", "in.json", "--expect-scene", "Start"}, ""},
         {{"--help"}, ""},
+        {{"--bot-no-dodge"}, ""},
         {{"--seed", "4294967295"}, ""},
         {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
@@ -45,6 +46,8 @@ TEST(CommandLine, OptionsAndTheirFaults) {
     EXPECT_EQ(o->input, "in.json");
     EXPECT_EQ(o->expectScene, "Start");
     EXPECT_TRUE(parseCommandLine({"--help"}, error)->help);
+    auto careless = parseCommandLine({"--bot-no-dodge"}, error);
+    EXPECT_TRUE(careless->bot && careless->botNoDodge) << "the careless pilot is the pilot too";
     EXPECT_NE(std::string(usage()).find("--expect-scene NAME"), std::string::npos);
 }
 
