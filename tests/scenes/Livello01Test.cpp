@@ -17,8 +17,14 @@
 #include "platform/data/SceneManager.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Light2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Text.hpp"
+#include "play/hud/Score.hpp"
+#include "play/level/GeneratoreElementi.hpp"
+#include "play/pickups/ComportamentoCollez.hpp"
+#include "play/pickups/GestoreComboESpeciali.hpp"
+#include "play/weapons/ModuloSparo.hpp"
 #include "state/audio/PellowSequencerLoops.hpp"
 #include "support/GiocoCompleto.hpp"
 
@@ -275,6 +281,35 @@ TEST_F(Livello01Test, EveryEnemyOfTheMapHasATemplate) {
         EXPECT_TRUE(c->isTrigger());
     }
     EXPECT_EQ(trovati, 4);
+}
+
+// The combo manager's rewards that the level's data must supply: the hearts shooter under the
+// camera (off until a burst of points, then a limited volley), the big strawberry among the
+// specials, and the glow a collectible can appear with.
+TEST_F(Livello01Test, CarriesTheHeartsShooterTheSpecialFruitAndTheGlow) {
+    ASSERT_TRUE(g.h->loadScene("01-Liv"));
+    g.h->frames(2);
+    GestoreComboESpeciali* combo = GestoreComboESpeciali::diScena();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->specialiDisponibili, std::vector<std::string>{"FragolaBig"});
+    GameObject* cuori = combo->lanciaCuori.get();
+    ASSERT_NE(cuori, nullptr) << "no hearts shooter under the main camera";
+    auto* gun = cuori->getComponent<ModuloSparo>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_FALSE(gun->enabled());
+    Score* score = Score::diScena();
+    ASSERT_NE(score, nullptr);
+    score->aggiungiPunti(100);
+    g.h->frames(1);
+    EXPECT_TRUE(gun->enabled()) << "a burst of 100 points leaves the hearts shooter off";
+    g.h->frames(600);
+    ASSERT_NE(gun->ultimoSparo.get(), nullptr) << "no heart was shot";
+    EXPECT_NE(gun->ultimoSparo->name().find("Cuoricino"), std::string::npos);
+    EXPECT_FALSE(gun->enabled()) << "the volley never ends";
+    GameObject* luce = GeneratoreElementi::istanziaParticellare(ComportamentoCollez::effettoBagliore, {}, 1);
+    ASSERT_NE(luce, nullptr);
+    EXPECT_NE(luce->getComponent<Light2D>(), nullptr);
+    EXPECT_EQ(g.lamentele(), std::vector<std::string>{});
 }
 
 }  // namespace
