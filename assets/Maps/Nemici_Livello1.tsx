@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="3"/>
-    <property name="danno" value="1"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="150"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2"/>
-    <property name="danno" value="1"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="200"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -42,7 +42,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="250"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="4"/>
     <property name="puntiMorte" value="10000"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
