@@ -36,6 +36,7 @@ inline Persistenti leggiRecord(const fs::Path& cartella) {
 class PlayGamesDiProva final : public PlayGamesClient {
 public:
     bool riesce = true;                                         // the answer sign-ins get
+    bool risponde = true;                                       // false: a sign-in is never answered
     int accessi = 0;                                            // sign-ins asked for
     std::vector<std::pair<std::string, std::int64_t>> inviati;  // score reports: leaderboard, score
 
@@ -45,6 +46,7 @@ public:
     bool isAuthenticated() const override { return dentro_; }
     void authenticate(ResultCallback done) override {
         ++accessi;
+        if (!risponde) return;
         dentro_ = riesce;
         if (done) Services::mainThread().post([done, ok = riesce] { done(ok); });
     }

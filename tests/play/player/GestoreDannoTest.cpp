@@ -11,6 +11,7 @@
 #include "play/level/UtilitaOggetti.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
+#include "state/AmbienteSalvataggi.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 
 namespace zv::test {
@@ -159,29 +160,11 @@ TEST_F(DannoNave, TheLastLifeShowsGameOverWithoutDigitsAndReturnsToTheMenu) {
     EXPECT_EQ(SceneManager::activeSceneName(), "Start");
 }
 
-// A leaderboard that never answers.
-class ClassificaMuta final : public PlayGamesClient {
-public:
-    void configure() override {}
-    void activate() override {}
-    bool isActive() const override { return true; }
-    bool isAuthenticated() const override { return false; }
-    void authenticate(ResultCallback) override { ++accessi; }
-    void signOut() override {}
-    void reportScore(std::string_view, std::int64_t, ResultCallback) override {}
-    void reportProgress(std::string_view, double, ResultCallback) override {}
-    void showAchievements() override {}
-    void showLeaderboards() override {}
-    PlayGamesScreen requestedScreen() const override { return PlayGamesScreen::None; }
-    void closeScreen() override {}
-    std::vector<AchievementStatus> achievements() const override { return {}; }
-    std::vector<LeaderboardStatus> leaderboards() const override { return {}; }
-    int accessi = 0;
-};
-
 TEST_F(DannoNave, AnEndlessGameOverLeavesForTheHangarEvenWhenTheLeaderboardNeverAnswers) {
-    auto muta = std::make_unique<ClassificaMuta>();
-    ClassificaMuta* client = muta.get();
+    // A leaderboard that never answers.
+    auto muta = std::make_unique<PlayGamesDiProva>();
+    muta->risponde = false;
+    PlayGamesDiProva* client = muta.get();
     Services::replacePlayGames(std::move(muta));
     gestore->modalitaInfinita = true;
     ASSERT_TRUE(SceneManager::loadBuildList());
