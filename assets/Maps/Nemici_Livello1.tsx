@@ -6,7 +6,7 @@
     <property name="attivo" value="si"/>
     <property name="vita" value="3"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="150"/>
+    <property name="puntiMorte" value="1800"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -19,7 +19,7 @@
     <property name="attivo" value="si"/>
     <property name="vita" value="2"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="200"/>
+    <property name="puntiMorte" value="2400"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="2"/>
@@ -32,7 +32,7 @@
     <property name="attivo" value="si"/>
     <property name="vita" value="6"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="80"/>
+    <property name="puntiMorte" value="1000"/>
     <property name="puntiColpo" value="5"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="2"/>
@@ -43,7 +43,7 @@
     <property name="attivo" value="si"/>
     <property name="vita" value="250"/>
     <property name="danno" value="4"/>
-    <property name="puntiMorte" value="10000"/>
+    <property name="puntiMorte" value="20000"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>

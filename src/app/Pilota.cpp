@@ -28,6 +28,7 @@ constexpr float kFuoriDalPollice = 0.3f;  // finger this far from the marker: sl
 constexpr float kAltezzaNave = 0.22f;     // the ship's goal height, as a share of the view from its bottom
 constexpr float kDistanzaSicura = 1.6f;   // enemies closer above the ship than this are dodged
 constexpr float kSopraProiettile = 2.5f;  // bullets closer above the ship than this are dodged
+constexpr float kAnticipo = 1.5f;         // and, slanted ones, this much farther, where they will cross
 constexpr float kRaggioMinaccia = 0.75f;  // a bullet or enemy this near in x is in the ship's way
 constexpr float kPassoColonne = 0.2f;     // the columns the pilot weighs, world units apart
 constexpr float kPesoDistanza = 0.3f;     // weight of a unit away from the enemy it chases
@@ -96,6 +97,7 @@ void Pilota::passo(InputSystem& input) {
     if (scena != scena_) {
         scena_ = scena;
         fotogrammiInScena_ = 0;
+        if (scenaLivello(scena_)) livelliGiocati_ += (livelliGiocati_.empty() ? "" : "+") + scena_;
     }
     ++fotogrammiInScena_;
     if (scenaLivello(scena_))
@@ -205,11 +207,14 @@ Vec2 Pilota::meta(Vec3 nave) const {
 // weighing more, and enemies close enough above to ram it.
 float Pilota::pericolo(float x, Vec3 nave, float sopra) const {
     float peso = 0;
-    for (GameObject* b : sguardo_.proiettili) {
-        const Vec3 p = b->transform().position();
-        const float dy = p.y - nave.y, d = std::abs(p.x - x);
-        if (dy > -0.4f && dy < sopra && d < kRaggioMinaccia)
-            peso += (sopra - std::max(dy, 0.f) + 0.5f) * (kRaggioMinaccia - d) * 4;
+    for (const auto& [k, b] : proiettili_) {
+        const Vec3& p = b.posizione;
+        const float dy = p.y - nave.y;
+        if (dy <= -0.4f || dy >= sopra + kAnticipo) continue;
+        // Where the bullet crosses the ship's height, as it flies now: an aimed one comes in slanted.
+        float d = std::abs(p.x - x);
+        if (b.passo.y < -1e-4f && dy > 0) d = std::min(d, std::abs(p.x + b.passo.x * dy / -b.passo.y - x));
+        if (d < kRaggioMinaccia) peso += (sopra + kAnticipo - std::max(dy, 0.f) + 0.5f) * (kRaggioMinaccia - d) * 4;
     }
     for (const auto& [k, v] : nemici_) {
         const float dy = v.posizione.y - nave.y, d = std::abs(v.posizione.x - x);
@@ -261,6 +266,7 @@ void Pilota::osserva() {
     aggiorna(nemici_, sguardo_.nemici, &conteggi_.spawned, {&conteggi_.kills, &Pilota::uccisoInVista});
     aggiorna(spari_, sguardo_.spari, &conteggi_.shots, {});
     aggiorna(collezionabili_, sguardo_.collezionabili, nullptr, {&conteggi_.pickups, &Pilota::raccoltoDallaNave});
+    aggiorna(proiettili_, sguardo_.proiettili, nullptr, {});
 }
 
 // Brings one list of what is in play up to this frame: counts what came in (`comparsi`) and what
@@ -270,8 +276,10 @@ void Pilota::aggiorna(Elenco& elenco, const std::vector<GameObject*>& visti, lon
     for (GameObject* go : visti) {
         const void* chiave = go->anchor().get();
         ora.insert(chiave);
-        auto [it, nuovo] = elenco.try_emplace(chiave, Visto{Ref<GameObject>(go), {}});
-        it->second.posizione = go->transform().position();
+        auto [it, nuovo] = elenco.try_emplace(chiave, Visto{Ref<GameObject>(go), {}, {}});
+        const Vec3 p = go->transform().position();
+        it->second.passo = nuovo ? Vec3{} : p - it->second.posizione;
+        it->second.posizione = p;
         if (nuovo && comparsi) ++*comparsi;
     }
     for (auto it = elenco.begin(); it != elenco.end();) {
@@ -299,7 +307,8 @@ std::string Pilota::riepilogo() const {
     return "bot: scene=" + SceneManager::activeSceneName() + " frame=" + std::to_string(Time::frameCount()) +
            " camera_y=" + camera + " score=" + oppure(numeroDi("Punteggio")) + " lives=" + oppure(numeroDi("Vite")) +
            " spawned=" + std::to_string(conteggi_.spawned) + " shots=" + std::to_string(conteggi_.shots) +
-           " kills=" + std::to_string(conteggi_.kills) + " pickups=" + std::to_string(conteggi_.pickups);
+           " kills=" + std::to_string(conteggi_.kills) + " pickups=" + std::to_string(conteggi_.pickups) +
+           " levels=" + (livelliGiocati_.empty() ? "-" : livelliGiocati_);
 }
 
 }  // namespace zv::app

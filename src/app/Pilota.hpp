@@ -57,6 +57,7 @@ private:
     struct Visto {
         Ref<GameObject> oggetto;
         Vec3 posizione;
+        Vec3 passo;  // how far it moved since the frame before (zero on the frame it came in)
     };
     using Elenco = std::map<const void*, Visto>;
     // What counts an object that left play: the tally and the test of where it was last seen.
@@ -93,8 +94,9 @@ private:
     bool schiva_ = true;       // weighs bullets and rams when it picks its column
     Vec2 dito_;                // pointer, screen pixels
     Conteggi conteggi_;
+    std::string livelliGiocati_;  // the level scenes played, in order, joined by "+"
     Sguardo sguardo_;
-    Elenco nemici_, spari_, collezionabili_;
+    Elenco nemici_, spari_, collezionabili_, proiettili_;
     Vec3 centroVista_, metaVista_;  // camera view of the last look: centre, half size
     Vec3 naveVista_;
 };

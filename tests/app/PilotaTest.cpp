@@ -168,7 +168,7 @@ TEST_F(PilotaFixtureTest, SummaryNamesSceneFrameCameraAndTallies) {
     pilota_->osserva();
     const std::string r = pilota_->riepilogo();
     EXPECT_TRUE(std::regex_match(r, std::regex(R"(bot: scene=99-Liv frame=\d+ camera_y=0\.00 score=- lives=- )"
-                                               R"(spawned=0 shots=0 kills=0 pickups=0)")))
+                                               R"(spawned=0 shots=0 kills=0 pickups=0 levels=99-Liv)")))
         << r;
 }
 
@@ -204,9 +204,10 @@ TEST(PilotaLivello01Test, PlaysTheFirstMinuteHoldingTheThumbAndFiring) {
     pilota->osserva();
     const std::string riga = pilota->riepilogo();
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(riga, m,
-                                 std::regex(R"(bot: scene=01-Liv frame=\d+ camera_y=(\d+\.\d\d) score=(\d+) )"
-                                            R"(lives=(\d+) spawned=(\d+) shots=(\d+) kills=\d+ pickups=\d+)")))
+    ASSERT_TRUE(
+        std::regex_match(riga, m,
+                         std::regex(R"(bot: scene=01-Liv frame=\d+ camera_y=(\d+\.\d\d) score=(\d+) )"
+                                    R"(lives=(\d+) spawned=(\d+) shots=(\d+) kills=\d+ pickups=\d+ levels=01-Liv)")))
         << riga;
     EXPECT_GT(std::stof(m[1]), 20) << "the camera did not climb";
     EXPECT_EQ(m[3], "3") << "the pilot lost a life in the first minute";
