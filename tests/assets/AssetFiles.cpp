@@ -132,6 +132,13 @@ WavInfo readWav(const fs::path& file) {
     info.dataSize = le(b + 40, 4);
     for (size_t i = 44; i + 1 < bytes.size(); i += 2)
         info.peak = std::max(info.peak, std::abs(static_cast<int>(static_cast<int16_t>(le(b + i, 2)))));
+    const size_t frame = static_cast<size_t>(info.channels) * 2;
+    const size_t end = 44 + std::min<size_t>(info.dataSize, bytes.size() - 44);
+    if (frame > 0 && end >= 44 + frame)
+        for (size_t c = 0; c < info.channels; ++c) {
+            info.firstFrame.push_back(static_cast<int16_t>(le(b + 44 + c * 2, 2)));
+            info.lastFrame.push_back(static_cast<int16_t>(le(b + end - frame + c * 2, 2)));
+        }
     info.valid = true;
     return info;
 }

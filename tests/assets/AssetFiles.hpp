@@ -48,7 +48,8 @@ struct WavInfo {
     uint32_t rate = 0, byteRate = 0, blockAlign = 0;
     uint32_t dataSize = 0;
     uint64_t fileSize = 0;
-    int peak = 0;  // largest absolute 16-bit sample
+    int peak = 0;                            // largest absolute 16-bit sample
+    std::vector<int> firstFrame, lastFrame;  // one sample per channel, where clips meet when played in a row
 };
 
 // Reads the canonical 44-byte header and scans the samples.

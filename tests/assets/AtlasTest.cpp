@@ -91,6 +91,22 @@ TEST_F(AtlasFiles, SpritesKeepTwoPixelsApart) {
     }
 }
 
+// A background repeats as the camera climbs: its bottom row meets its own top row, so a nebula or a star
+// cut by one edge without its copy at the other shows as a seam across the screen.
+TEST_F(AtlasFiles, BackgroundsTileVertically) {
+    SDL_Surface* page = images().at("sfondi").get();
+    ASSERT_TRUE(page);
+    const auto* pixels = static_cast<const Uint8*>(page->pixels);
+    for (const auto& s : atlases().at("sfondi").sprites) {
+        SCOPED_TRACE(s.name);
+        const Uint8* top = pixels + s.y * page->pitch + s.x * 4;
+        const Uint8* bottom = pixels + (s.y + s.h - 1) * page->pitch + s.x * 4;
+        long seam = 0;
+        for (int i = 0; i < s.w * 4; ++i) seam += std::abs(top[i] - bottom[i]);
+        EXPECT_LT(static_cast<double>(seam) / (s.w * 4), 1.5) << "mean step across the seam, of 255";
+    }
+}
+
 TEST(AtlasNames, EveryNameTheGameNeedsResolves) {
     for (const auto& ref : expectedResources().at("sprites")) EXPECT_TRUE(spriteExists(ref)) << ref;
 }

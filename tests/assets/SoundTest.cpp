@@ -75,5 +75,35 @@ TEST(SoundSongs, SongTextsListStereoLoopsBesideThem) {
     }
 }
 
+// The sequencer plays a song's loops back to back and then from the top again. A voice still sounding at
+// the end of one loop meets whatever the next one starts with: a big step there is a click every time.
+TEST(SoundSongs, LoopsMeetWithoutAClick) {
+    constexpr int kLargestStep = 32767 * 15 / 100;
+    for (const auto& entry : expectedResources().at("songs")) {
+        const std::string song = entry;
+        SCOPED_TRACE(song);
+        const std::string folder = song.substr(0, song.rfind('/'));
+        std::vector<std::pair<std::string, WavInfo>> loops;
+        std::stringstream lines(readText(resourcesDir() / (song + ".txt")));
+        for (std::string line; std::getline(lines, line);) {
+            const std::string clip = line.substr(0, line.find('|'));
+            loops.emplace_back(clip, readWav(resourcesDir() / (folder + "/" + clip + ".wav")));
+        }
+        ASSERT_FALSE(loops.empty());
+        auto meet = [&](const auto& from, const auto& to) {
+            ASSERT_TRUE(from.second.valid && to.second.valid) << from.first << " " << to.first;
+            ASSERT_EQ(from.second.lastFrame.size(), to.second.firstFrame.size());
+            for (size_t c = 0; c < from.second.lastFrame.size(); ++c)
+                EXPECT_LE(std::abs(to.second.firstFrame[c] - from.second.lastFrame[c]), kLargestStep)
+                    << from.first << " into " << to.first << ", channel " << c;
+        };
+        // Each loop into itself (its repeats) and into the one after it, the last into the first.
+        for (size_t i = 0; i < loops.size(); ++i) {
+            meet(loops[i], loops[i]);
+            meet(loops[i], loops[(i + 1) % loops.size()]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zv::test
