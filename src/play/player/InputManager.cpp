@@ -117,7 +117,11 @@ bool InputManager::pannelloAperto() {
 }
 
 void InputManager::passoTrascinamento() {
-    if (trascinamentoBloccato || pannelloAperto()) return;
+    if (pannelloAperto()) return;
+    if (trascinamentoBloccato) {
+        riprendiSeToccato();
+        return;
+    }
     posizioneDito = puntoDito();
     if (trascinando)
         continuaTrascinamento();
@@ -139,7 +143,7 @@ void InputManager::continuaTrascinamento() {
 
 // The ray runs from the finger point away from the world origin; a finger exactly on the origin has
 // no direction, so only what lies under the point counts there.
-void InputManager::provaPresa() {
+std::vector<GameObject*> InputManager::sottoIlDito() const {
     std::vector<GameObject*> colpiti;
     const float lunghezza = posizioneDito.length();
     if (lunghezza > 0) {
@@ -148,6 +152,26 @@ void InputManager::provaPresa() {
     } else {
         for (Collider2D* c : Physics2D::overlapPointAll(posizioneDito)) colpiti.push_back(&c->gameObject());
     }
+    return colpiti;
+}
+
+// A pause that comes while the ship is down (the missile tutorial opened by the death's sweep) would
+// freeze the countdown that lifts the block, and with it the game: a touch on the thumb still ends
+// the pause, and the drag starts once the ship is back.
+void InputManager::riprendiSeToccato() {
+    GameObject* gc = gameController_.get();
+    Gestore* gestore = gc ? gc->getComponent<Gestore>() : nullptr;
+    if (!gestore || !gestore->inPausa()) return;
+    posizioneDito = puntoDito();
+    for (GameObject* go : sottoIlDito())
+        if (go->compareTag("Immortale")) {
+            gestore->riprendi();
+            return;
+        }
+}
+
+void InputManager::provaPresa() {
+    std::vector<GameObject*> colpiti = sottoIlDito();
     if (colpiti.empty()) return;
     GameObject* scelto = colpiti.front();
     for (GameObject* go : colpiti)

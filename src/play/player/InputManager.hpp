@@ -55,6 +55,8 @@ private:
     void passoTrascinamento();
     void continuaTrascinamento();
     void provaPresa();
+    void riprendiSeToccato();
+    std::vector<GameObject*> sottoIlDito() const;  // what the finger's ray meets
     void passoRilascio();
     void pausaAlRilascio();
     void premiMenuConEsc();

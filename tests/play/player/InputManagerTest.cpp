@@ -167,6 +167,21 @@ TEST_F(InputManagerTest, ShipAheadSlidesOneStepAFrameAndTheThumbJumpsOnRelease) 
     EXPECT_FLOAT_EQ(im->avanzamento, 0);
 }
 
+// A pause that came while dragging was blocked (the ship down, its countdown frozen by the pause) must
+// still end at a touch on the thumb, or nothing could ever lift the block again.
+TEST_F(InputManagerTest, ATouchOnTheThumbEndsAPauseWhileDraggingIsBlockedWithoutGrabbing) {
+    im->trascinamentoBloccato = true;
+    gestore->pausa(true);
+    h->frames(1);
+    premi({2, -3, 0});
+    EXPECT_EQ(Time::timeScale(), 0) << "a touch beside the thumb resumes nothing";
+    rilascia();
+    premi({0, -3, 0});
+    EXPECT_FLOAT_EQ(Time::timeScale(), gestore->scalaTempo);
+    EXPECT_FALSE(im->trascinando) << "the drag waits for the block to lift";
+    rilascia();
+}
+
 TEST_F(InputManagerTest, KeysMoveTheThumbWhileDraggingIsBlocked) {
     im->trascinamentoBloccato = true;
     input->pressKey(KeyCode::RightArrow);
