@@ -144,6 +144,37 @@ std::filesystem::path mappaDellaScena(const std::string& scena) {
     return {};
 }
 
+// Every level has one boss, which ends it and, beaten, reports an achievement the Play Games set-up lists.
+TEST_F(LevelMaps, EveryLevelHasOneLevelEndingBossWithAnAchievementOfTheServices) {
+    auto servizi = test::readJson(test::resourcesDir() / "Config/Services.json");
+    ASSERT_TRUE(servizi);
+    std::vector<std::string> obiettivi;
+    for (const auto& a : (*servizi)["playGames"]["achievements"]) obiettivi.push_back(a.value("id", ""));
+    std::vector<std::string> usati;
+    for (int livello = 1; livello <= PunteggiRiferimentoLivelli::numeroLivelli; ++livello) {
+        const std::string scena = (livello < 10 ? "0" : "") + std::to_string(livello) + "-Liv";
+        SCOPED_TRACE(scena);
+        std::vector<std::string> boss;
+        auto layers = strati(mappaDellaScena(scena));
+        for (const ElementoMappa& r : layers["Nemici"])
+            if (r.nome.find("boss") != std::string::npos) boss.push_back(r.nome);
+        ASSERT_EQ(boss.size(), 1u);
+        std::string why;
+        auto t = test::readJson(
+            test::resourcesDir() / (std::string(CaricamentoLivello::cartellaElementiMappa) + boss[0] + ".json"), &why);
+        ASSERT_TRUE(t) << why;
+        for (const auto& c : (*t)["components"])
+            if (c.value("type", "") == "GestoreDannoNemici") {
+                EXPECT_TRUE(c.value("chiudeLivello", false)) << boss[0];
+                const std::string id = c.value("idAchievement", "");
+                EXPECT_NE(std::find(obiettivi.begin(), obiettivi.end(), id), obiettivi.end())
+                    << boss[0] << " reports \"" << id << "\", which the services do not list";
+                EXPECT_EQ(std::find(usati.begin(), usati.end(), id), usati.end()) << id << " is another boss's too";
+                usati.push_back(id);
+            }
+    }
+}
+
 // The combo kind of a collectible: its name cut before the first "_".
 std::string genere(const std::string& nome) {
     return nome.substr(0, nome.find('_'));
