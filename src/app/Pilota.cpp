@@ -28,7 +28,6 @@ constexpr float kFuoriDalPollice = 0.3f;  // finger this far from the marker: sl
 constexpr float kAltezzaNave = 0.22f;     // the ship's goal height, as a share of the view from its bottom
 constexpr float kDistanzaSicura = 1.6f;   // enemies closer above the ship than this are dodged
 constexpr float kSopraProiettile = 2.5f;  // bullets closer above the ship than this are dodged
-constexpr float kAnticipo = 1.5f;         // and, slanted ones, this much farther, where they will cross
 constexpr float kRaggioMinaccia = 0.75f;  // a bullet or enemy this near in x is in the ship's way
 constexpr float kPassoColonne = 0.2f;     // the columns the pilot weighs, world units apart
 constexpr float kPesoDistanza = 0.3f;     // weight of a unit away from the enemy it chases
@@ -210,11 +209,11 @@ float Pilota::pericolo(float x, Vec3 nave, float sopra) const {
     for (const auto& [k, b] : proiettili_) {
         const Vec3& p = b.posizione;
         const float dy = p.y - nave.y;
-        if (dy <= -0.4f || dy >= sopra + kAnticipo) continue;
+        if (dy <= -0.4f || dy >= sopra) continue;
         // Where the bullet crosses the ship's height, as it flies now: an aimed one comes in slanted.
         float d = std::abs(p.x - x);
         if (b.passo.y < -1e-4f && dy > 0) d = std::min(d, std::abs(p.x + b.passo.x * dy / -b.passo.y - x));
-        if (d < kRaggioMinaccia) peso += (sopra + kAnticipo - std::max(dy, 0.f) + 0.5f) * (kRaggioMinaccia - d) * 4;
+        if (d < kRaggioMinaccia) peso += (sopra - std::max(dy, 0.f) + 0.5f) * (kRaggioMinaccia - d) * 4;
     }
     for (const auto& [k, v] : nemici_) {
         const float dy = v.posizione.y - nave.y, d = std::abs(v.posizione.x - x);

@@ -48,22 +48,64 @@ TIPI = {
     "caccia": dict(modello="CacciaVeloce", vita=2, danno=2, morte=200, colpo=10, drop=(0, 2), vel=(2.5, 3.5),
                    ruota=180),
     "asteroide": dict(modello="Asteroide", vita=6, danno=2, morte=80, colpo=5, drop=(0, 2), vel=None),
+    "cecchino": dict(modello="CecchinoMirato", vita=4, danno=2, morte=250, colpo=10, drop=(1, 3), vel=(0.8, 1.2)),
+    "ventaglio": dict(modello="NavettaVentaglio", vita=5, danno=2, morte=300, colpo=10, drop=(1, 3), vel=(1.0, 1.4)),
+    # The serpent has no forward mover: its speed is the share of its figure-eight flown per second.
+    "serpente": dict(modello="NavettaSerpente", vita=4, danno=2, morte=350, colpo=10, drop=(1, 3), vel=(0.25,),
+                     percorso="Serpentina"),
+    "ariete": dict(modello="ArieteKamikaze", vita=3, danno=3, morte=250, colpo=10, drop=(0, 2), vel=(4.5, 5.5)),
+    "corazzata": dict(modello="CorazzataPesante", vita=14, danno=3, morte=600, colpo=15, drop=(2, 4), vel=(0.5, 0.7)),
+    "mina": dict(modello="MinaRotante", vita=8, danno=2, morte=450, colpo=10, drop=(1, 3), vel=None),
 }
-BOSS = dict(modello="boss_Cometa", nome="Cometa", percorso="PercorsoBoss", vita=250, danno=4, morte=10000,
-            colpo=20, drop=(10, 16), vel=0.08)
+# Each planet's boss: template, the name its label shows, its path. Hulls are the map's (taratura_boss).
+BOSSI = {1: ("boss_Cometa", "Cometa", "PercorsoBoss"), 2: ("boss_Meteora", "Meteora", "PercorsoMeteora"),
+         3: ("boss_Nebulosa", "Nebulosa", "PercorsoNebulosa"), 4: ("boss_Pulsar", "Pulsar", "PercorsoPulsar"),
+         5: ("boss_Eclissi", "Eclissi", "PercorsoEclissi"), 6: ("boss_Aurora", "Aurora", "PercorsoAurora"),
+         7: ("boss_Quasar", "Quasar", "PercorsoQuasar"), 8: ("boss_Vortice", "Vortice", "PercorsoVortice"),
+         9: ("boss_Supernova", "Supernova", "PercorsoSupernova"), 10: ("boss_Abisso", "Abisso", "PercorsoAbisso")}
+BOSS = dict(vita=250, danno=4, morte=10000, colpo=20, drop=(10, 16), vel=0.08)
+
+# The paths the kinds and bosses follow, as the scene's "Percorsi" children hold them (loops from 0, 0).
+PERCORSI = {
+    "Serpentina": [[0.0, -0.0], [0.849, -0.4], [1.2, -0.0], [0.849, 0.4], [0.0, 0.0], [-0.849, -0.4], [-1.2, -0.0],
+                   [-0.849, 0.4], [0.0, 0.0]],
+    "PercorsoMeteora": [[0, 0], [1.4, -1.0], [0, -2.0], [-1.4, -1.0], [0, 0]],
+    "PercorsoNebulosa": [[0.0, -0.0], [0.919, -0.322], [1.3, -1.1], [0.919, -1.878], [0.0, -2.2], [-0.919, -1.878],
+                         [-1.3, -1.1], [-0.919, -0.322], [0.0, 0.0]],
+    "PercorsoPulsar": [[0.0, -0.0], [0.65, -0.4], [1.126, -1.2], [1.3, -1.6], [1.126, -1.2], [0.65, -0.4], [0.0, -0.0],
+                       [-0.65, -0.4], [-1.126, -1.2], [-1.3, -1.6], [-1.126, -1.2], [-0.65, -0.4], [0.0, 0.0]],
+    "PercorsoEclissi": [[0, 0], [1.3, -0.4], [1.0, -2.0], [-1.0, -2.0], [-1.3, -0.4], [0, 0]],
+    "PercorsoAurora": [[0.0, -0.0], [0.65, -0.573], [1.126, -0.72], [1.3, -0.4], [1.126, -0.08], [0.65, -0.227],
+                       [0.0, -0.8], [-0.65, -1.266], [-1.126, -1.12], [-1.3, -0.4], [-1.126, 0.32], [-0.65, 0.466],
+                       [0.0, 0.0]],
+    "PercorsoQuasar": [[0, 0], [1.3, -0.2], [0, -1.2], [-1.3, -2.2], [0, -2.4], [1.3, -2.2], [0, -1.2], [-1.3, -0.2],
+                       [0, 0]],
+    "PercorsoVortice": [[0.0, -0.0], [0.615, -0.161], [0.901, -0.6], [0.78, -1.2], [0.45, -1.8], [0.165, -2.239],
+                        [0.0, -2.4], [-0.165, -2.239], [-0.45, -1.8], [-0.78, -1.2], [-0.901, -0.6],
+                        [-0.615, -0.161], [0.0, 0.0]],
+    "PercorsoSupernova": [[0, 0], [1.3, -0.8], [-1.3, -1.2], [1.3, -1.8], [0, -2.6], [-1.3, -1.8], [1.3, -1.2],
+                          [-1.3, -0.8], [0, 0]],
+    "PercorsoAbisso": [[0.0, 0.0], [0.517, 0.363], [0.955, -0.027], [1.247, -0.994], [1.35, -1.8], [1.247, -1.989],
+                       [0.955, -1.866], [0.517, -2.039], [0.0, -2.6], [-0.517, -2.963], [-0.955, -2.573],
+                       [-1.247, -1.606], [-1.35, -0.8], [-1.247, -0.611], [-0.955, -0.734], [-0.517, -0.561],
+                       [0.0, 0.0]],
+}
 
 # One row per planet. d: difficulty 0..1 (hulls, damage, speed); passo: map pixels between waves;
 # fila: enemies in a row wave; mix: wave kinds drawn in turn; tinta: the planet's hue (tiles, sky).
 PIANETI = {
-    2: dict(d=0.10, passo=440, fila=3, mix=["fila", "fila", "picchiata", "fila", "asteroidi"], tinta="8C7A5C"),
-    3: dict(d=0.20, passo=430, fila=3, mix=["fila", "picchiata", "fila", "asteroidi", "picchiata"], tinta="6E8C6A"),
-    4: dict(d=0.30, passo=420, fila=3, mix=["fila", "picchiata", "asteroidi", "fila", "picchiata"], tinta="87688C"),
-    5: dict(d=0.40, passo=410, fila=3, mix=["picchiata", "fila", "asteroidi", "picchiata", "fila"], tinta="8C6266"),
-    6: dict(d=0.50, passo=405, fila=4, mix=["fila", "picchiata", "misto", "asteroidi", "picchiata"], tinta="66748F"),
-    7: dict(d=0.62, passo=400, fila=4, mix=["misto", "picchiata", "fila", "asteroidi", "picchiata"], tinta="5E8A80"),
-    8: dict(d=0.74, passo=395, fila=4, mix=["picchiata", "misto", "fila", "asteroidi", "picchiata"], tinta="8F6C82"),
-    9: dict(d=0.87, passo=385, fila=4, mix=["misto", "picchiata", "asteroidi", "misto", "picchiata"], tinta="8F6A52"),
-    10: dict(d=1.00, passo=375, fila=4, mix=["misto", "picchiata", "misto", "picchiata", "asteroidi"], tinta="7A7394"),
+    2: dict(d=0.05, passo=440, fila=3, mix=["fila", "fila", "picchiata", "fila", "asteroidi"], tinta="8C7A5C"),
+    3: dict(d=0.10, passo=435, fila=3, mix=["fila", "ventaglio", "fila", "picchiata", "asteroidi"], tinta="6E8C6A"),
+    4: dict(d=0.15, passo=430, fila=3, mix=["fila", "ventaglio", "serpente", "fila", "asteroidi"], tinta="87688C"),
+    5: dict(d=0.20, passo=425, fila=3, mix=["ventaglio", "fila", "corazzata", "serpente", "fila"], tinta="8C6266"),
+    6: dict(d=0.25, passo=420, fila=3, mix=["mina", "fila", "ventaglio", "serpente", "fila"], tinta="66748F"),
+    7: dict(d=0.30, passo=415, fila=3, mix=["corazzata", "fila", "mina", "ventaglio", "serpente"], tinta="5E8A80"),
+    8: dict(d=0.35, passo=410, fila=3, mix=["serpente", "corazzata", "fila", "mina", "cecchini", "fila"],
+            tinta="8F6C82"),
+    9: dict(d=0.40, passo=405, fila=3, mix=["corazzata", "mina", "fila", "ventaglio", "cecchini", "serpente"],
+            tinta="8F6A52"),
+    10: dict(d=0.45, passo=400, fila=3, mix=["corazzata", "mina", "ventaglio", "cecchini", "serpente", "fila"],
+             tinta="7A7394"),
 }
 
 FRUTTI = ["Fragola", "Gemma"]  # the map collectibles that make combos
@@ -80,9 +122,8 @@ def taratura(tipo, d):
          "puntiColpo": str(t["colpo"]),
          "dropMin": str(t["drop"][0]),
          "dropMax": str(t["drop"][1] + round(d))}
-    if t["vel"]:
-        p["velocita"] = fmt(t["vel"][0] * (1 + 0.3 * d))
-        p["velocitaMassima"] = fmt(t["vel"][1] * (1 + 0.3 * d))
+    for campo, v in zip(("velocita", "velocitaMassima"), t["vel"] or ()):
+        p[campo] = fmt(v * (1 + 0.3 * d))
     return p
 
 
@@ -120,10 +161,32 @@ def disponi(n, cfg, rnd):
             for x in rnd.sample(COLONNE, 1 + (fila >= 4) + (fila >= 5)):
                 nemici.append(("asteroide", x, y - rnd.randint(0, 60)))
             nemici.append(("navetta", rnd.choice(COLONNE), y - 120))
-        else:  # misto: a row of shuttles with a fighter diving through it
+        elif forma == "misto":  # a row of shuttles with a fighter diving through it
             for x in sorted(rnd.sample(COLONNE, fila - 1)):
                 nemici.append(("navetta", x, y - rnd.randint(0, 40)))
             nemici.append(("caccia", rnd.choice(COLONNE[2:-2]), y - 150))
+        elif forma == "cecchini":  # two snipers hanging back behind a shuttle
+            for x in rnd.sample([COLONNE[0], COLONNE[1], COLONNE[-2], COLONNE[-1]], 2):
+                nemici.append(("cecchino", x, y - rnd.randint(0, 30)))
+            nemici.append(("navetta", rnd.choice(COLONNE[3:-3]), y - 90))
+        elif forma == "ventaglio":
+            for x in rnd.sample(COLONNE[1:-1], 2 + (fila >= 4)):
+                nemici.append(("ventaglio", x, y - rnd.randint(0, 40)))
+        elif forma == "serpente":
+            for i, x in enumerate(rnd.sample(COLONNE[2:-2], 2)):
+                nemici.append(("serpente", x, y - 110 * i))
+        elif forma == "ariete":  # rammers one after the other, from alternate sides
+            for i in range(3):
+                nemici.append(("ariete", COLONNE[1] if i % 2 == 0 else COLONNE[-2], y - 90 * i))
+        elif forma == "corazzata":
+            nemici.append(("corazzata", rnd.choice(COLONNE[3:-3]), y))
+            for x in (COLONNE[0], COLONNE[-1]):
+                nemici.append(("navetta", x, y - 60))
+        elif forma == "mina":
+            for x in rnd.sample(COLONNE[1:-1], 2):
+                nemici.append(("mina", x, y - rnd.randint(0, 60)))
+        else:
+            raise ValueError("unknown wave " + forma)
         # Between two waves: a cluster of one kind close enough to be taken in one sweep (a combo), or a pair.
         yo = y - passo // 2 - 40
         if onda % 2 == 0:
@@ -293,7 +356,7 @@ def scrivi_mappa(n, nemici, oggetti, tarature, boss):
     # The objects of a layer are listed highest first (the level reverses what it reads).
     righe.append(' <objectgroup id="3" name="Nemici">')
     righe.append('  <object id="%d" name="%s" gid="%d" x="318" y="%d" width="64" height="64"/>'
-                 % (nuovo(), BOSS["modello"], gid_nemico["boss"], BOSS_Y))
+                 % (nuovo(), BOSSI[n][0], gid_nemico["boss"], BOSS_Y))
     righe.append('  <object id="%d" name="ferma" x="297" y="%d" width="64" height="64">' % (nuovo(), FERMA_Y))
     righe += proprieta({"attivo": "si"}, "   ")
     righe.append("  </object>")
@@ -318,7 +381,7 @@ def scrivi_mappa(n, nemici, oggetti, tarature, boss):
     righe.append("</map>")
     (MAPS / ("Mappa_%d.tmx" % n)).write_text("\n".join(righe) + "\n")
 
-    tiles_nemici = [(TIPI[k]["modello"], tarature[k]) for k in tarature] + [(BOSS["modello"], boss)]
+    tiles_nemici = [(TIPI[k]["modello"], tarature[k]) for k in tarature] + [(BOSSI[n][0], boss)]
     (MAPS / ("Nemici_Livello%d.tsx" % n)).write_text(tileset("Nemici_Livello%d" % n, sfondo + ".png", tiles_nemici))
     tiles_oggetti = [(k, {"attivo": "si", **({"quantita": "4"} if k == "MissiliARicerca_1" else {})})
                      for k in tipi_oggetti]
@@ -360,15 +423,16 @@ def scrivi_png(percorso, px):
 
 # --- the scene ------------------------------------------------------------------------------------
 
-def scrivi_scena(n, cfg):
+def scrivi_scena(n, cfg, tipi):
     scena = json.loads((SCENES / "01-Liv.json").read_text())
+    percorsi = [BOSSI[n][2]] + sorted({TIPI[k]["percorso"] for k in tipi if TIPI[k].get("percorso")})
     r0, g0, b0 = (int(cfg["tinta"][i:i + 2], 16) / 255.0 for i in (0, 2, 4))
     cielo = [round(r0 * 0.12, 3), round(g0 * 0.12, 3), round(b0 * 0.12, 3), 1]
     for o in scena["objects"]:
         for c in o.get("components", []):
             if c.get("type") == "Gestore":
                 c["mappaLivello"] = {"template": "Maps/Mappa_%d" % n}
-                c["nomeBoss"] = BOSS["nome"]
+                c["nomeBoss"] = BOSSI[n][1]
             elif c.get("type") == "Camera":
                 c["backgroundColor"] = cielo
             elif c.get("type") == "SpriteRenderer" and o["name"] == "Sfondo":
@@ -376,6 +440,12 @@ def scrivi_scena(n, cfg):
                 c["color"] = [round(0.6 + 0.4 * r0, 3), round(0.6 + 0.4 * g0, 3), round(0.6 + 0.4 * b0, 3), 1]
             elif c.get("type") == "PellowSequencerLoops":
                 c["branoIniziale"] = brano_di(n)
+        if o["name"] == "Percorsi":  # level 1's own, then what this planet's boss and kinds fly
+            presenti = {f["name"] for f in o["children"]}
+            for nome in percorsi:
+                if nome not in presenti:
+                    o["children"].append({"name": nome, "components": [
+                        {"type": "TweenPath", "pathName": nome, "nodes": [[x, y, 0] for x, y in PERCORSI[nome]]}]})
     (SCENES / ("%02d-Liv.json" % n)).write_text(formatta_scena(scena))
 
 
@@ -429,11 +499,12 @@ def main():
         cfg = PIANETI[n]
         rnd = random.Random(n)
         nemici, oggetti = disponi(n, cfg, rnd)
-        tarature = {k: taratura(k, cfg["d"]) for k in TIPI}
+        usati = {k for k, _, _ in nemici}
+        tarature = {k: taratura(k, cfg["d"]) for k in TIPI if k in usati}
         boss = taratura_boss(cfg["d"])
         tot = tara_punti(n, nemici, tarature, boss, oggetti)
         scrivi_mappa(n, nemici, oggetti, tarature, boss)
-        scrivi_scena(n, cfg)
+        scrivi_scena(n, cfg, usati)
         print("level %2d: %3d enemies, %3d objects, perfect run %7d (reference %d)"
               % (n, len(nemici), len(oggetti), tot, RIFERIMENTO[n]))
     aggiungi_al_build(livelli)
