@@ -49,6 +49,7 @@ private:
     void impostaIntervalloSparo();
     void trovaComponente();
     void riempiScudo();
+    void aggiungiMissili(GameObject& parte);
     bool applicato_ = false;
 };
 
