@@ -15,7 +15,9 @@
 #include "platform/data/SceneManager.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/tilemap/TileMapInfo.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -97,6 +99,9 @@ void Pilota::passo(InputSystem& input) {
         scena_ = scena;
         fotogrammiInScena_ = 0;
         if (scenaLivello(scena_)) livelliGiocati_ += (livelliGiocati_.empty() ? "" : "+") + scena_;
+        prossimaSalva_ = 0;
+        marcando_ = false;
+        daMarcare_.clear();
     }
     ++fotogrammiInScena_;
     if (scenaLivello(scena_))
@@ -139,6 +144,7 @@ void Pilota::pilota(InputSystem& input) {
         return;
     }
     if (ditoGiu_ && chiudiTutorial(input)) return;
+    if (marcaBersagli(input)) return;
     GameObject* pollice = sguardo_.pollice;
     if (!pollice) return;
     const Vec3 marcatore = pollice->transform().position();
@@ -172,6 +178,65 @@ bool Pilota::chiudiTutorial(InputSystem& input) {
     input.releasePointer(dito_);
     ditoGiu_ = false;
     tocca(input, esci->gameObject());
+    return true;
+}
+
+namespace {
+
+// The missiles on the inventory bar's missile icon, from its "+N" text; 0 without the icon.
+int missiliInInventario() {
+    GameObject* tavola = GameObject::find("TavolaElementiPosseduti");
+    if (!tavola) return 0;
+    for (Transform* t : tavola->transform().children()) {
+        GameObject& icona = t->gameObject();
+        Transform* figura = icona.transform().find("Icona");
+        Transform* testo = icona.transform().find("Testo");
+        const Image* img = figura ? figura->gameObject().getComponent<Image>() : nullptr;
+        if (!icona.activeInHierarchy() || !img || !img->sprite || !testo || !testo->gameObject().activeInHierarchy())
+            continue;
+        if (img->sprite->name.find("MissiliARicerca") == std::string::npos) continue;
+        const Text* numero = testo->gameObject().getComponent<Text>();
+        int n = 0;
+        if (numero && std::sscanf(numero->text.c_str(), "+%d", &n) == 1 && n > 0) return n;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool Pilota::inVista(Vec3 p) const {
+    return std::abs(p.x - centroVista_.x) <= metaVista_.x - 0.3f && p.y <= centroVista_.y + metaVista_.y - 0.5f &&
+           p.y >= naveVista_.y + 0.8f;
+}
+
+bool Pilota::marcaBersagli(InputSystem& input) {
+    if (marcando_) {
+        while (!daMarcare_.empty()) {
+            GameObject* nemico = daMarcare_.back().get();
+            daMarcare_.pop_back();
+            if (!nemico || !nemico->activeInHierarchy()) continue;
+            tocca(input, *nemico);
+            return true;
+        }
+        marcando_ = false;  // every target tapped: the thumb is grabbed again below
+        prossimaSalva_ = fotogrammiInScena_ + kPausaTraSalve;
+        return false;
+    }
+    if (!ditoGiu_ || fotogrammiInScena_ < prossimaSalva_ || !sguardo_.missili.empty()) return false;
+    const int missili = missiliInInventario();
+    if (missili < 1) return false;
+    std::vector<GameObject*> visti;
+    for (GameObject* n : sguardo_.nemici)
+        if (inVista(n->transform().position())) visti.push_back(n);
+    if (visti.empty()) return false;
+    std::sort(visti.begin(), visti.end(),
+              [](GameObject* a, GameObject* b) { return a->transform().position().y < b->transform().position().y; });
+    if (static_cast<int>(visti.size()) > missili) visti.resize(static_cast<std::size_t>(missili));
+    daMarcare_.clear();
+    for (auto it = visti.rbegin(); it != visti.rend(); ++it) daMarcare_.emplace_back(*it);  // lowest tapped first
+    input.releasePointer(dito_);
+    ditoGiu_ = false;
+    marcando_ = true;
     return true;
 }
 
@@ -248,6 +313,8 @@ void Pilota::guardaSotto(GameObject& go) {
         sguardo_.collezionabili.push_back(&go);
     else if (tag == "Bullet")
         sguardo_.proiettili.push_back(&go);
+    else if (tag == "Missile")
+        sguardo_.missili.push_back(&go);
     else if (tag == "Immortale" && !sguardo_.pollice)
         sguardo_.pollice = &go;
     if (!sguardo_.nave && go.name() == "PlayerShip") sguardo_.nave = &go;
@@ -264,6 +331,7 @@ void Pilota::osserva() {
     if (sguardo_.nave) naveVista_ = sguardo_.nave->transform().position();
     aggiorna(nemici_, sguardo_.nemici, &conteggi_.spawned, {&conteggi_.kills, &Pilota::uccisoInVista});
     aggiorna(spari_, sguardo_.spari, &conteggi_.shots, {});
+    aggiorna(missili_, sguardo_.missili, &conteggi_.missiles, {});
     aggiorna(collezionabili_, sguardo_.collezionabili, nullptr, {&conteggi_.pickups, &Pilota::raccoltoDallaNave});
     aggiorna(proiettili_, sguardo_.proiettili, nullptr, {});
 }
@@ -307,6 +375,7 @@ std::string Pilota::riepilogo() const {
            " camera_y=" + camera + " score=" + oppure(numeroDi("Punteggio")) + " lives=" + oppure(numeroDi("Vite")) +
            " spawned=" + std::to_string(conteggi_.spawned) + " shots=" + std::to_string(conteggi_.shots) +
            " kills=" + std::to_string(conteggi_.kills) + " pickups=" + std::to_string(conteggi_.pickups) +
+           " missiles=" + std::to_string(conteggi_.missiles) +
            " levels=" + (livelliGiocati_.empty() ? "-" : livelliGiocati_);
 }
 

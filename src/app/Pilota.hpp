@@ -10,8 +10,14 @@
 // under the lowest enemy in view, weighing each column of the view against the enemy bullets coming
 // down it and the enemies about to ram it; when the marker is not under the finger (dragging still blocked, say) it slides back onto it.
 //
+// When the inventory bar shows the homing-missile icon with missiles on it ("+N"), enemies are in
+// view and no missile is in flight, it lifts the finger (the level pauses), taps up to N of the
+// enemies it sees, lowest first, one frame down and one up each, and grabs the thumb again; then it
+// waits a while before the next round.
+//
 // The tally counts, from one frame to the next: enemies (tag "Nemici") that came into play, player
-// shots (tag "ProiettilePlayer") that came into play, enemies that vanished inside the view (not
+// shots (tag "ProiettilePlayer") that came into play, homing missiles (tag "Missile") that came
+// into play, enemies that vanished inside the view (not
 // off its bottom edge) and collectibles (tags "Collezionabile", "Energia") that vanished beside the
 // ship. Score and lives are read off the HUD texts "Punteggio" and "Vite". It holds no game rule:
 // nothing here reads a component of the game. The level map's tiles are scenery it skips.
@@ -34,10 +40,11 @@ namespace zv::app {
 class Pilota {
 public:
     struct Conteggi {
-        long spawned = 0, shots = 0, kills = 0, pickups = 0;
+        long spawned = 0, shots = 0, kills = 0, pickups = 0, missiles = 0;
     };
 
     static constexpr float kPassoDito = 0.12f;  // world units a frame the finger may slide
+    static constexpr int kPausaTraSalve = 600;  // frames between two rounds of missile targets
 
     // Plays a pilot on the engine's input system from the next frame on; null without one. With
     // `schiva` off it never dodges: it only chases the lowest enemy, bullets and rams ignored.
@@ -50,7 +57,7 @@ public:
 
     const Conteggi& conteggi() const { return conteggi_; }
     bool ditoGiu() const { return ditoGiu_; }
-    // "bot: scene=… frame=… camera_y=… score=… lives=… spawned=… shots=… kills=… pickups=…"
+    // "bot: scene=… frame=… camera_y=… score=… lives=… spawned=… shots=… kills=… pickups=… missiles=…"
     std::string riepilogo() const;
 
 private:
@@ -68,7 +75,7 @@ private:
 
     // What one look at the active objects of the scene finds.
     struct Sguardo {
-        std::vector<GameObject*> nemici, spari, collezionabili, proiettili;
+        std::vector<GameObject*> nemici, spari, collezionabili, proiettili, missili;
         GameObject* pollice = nullptr;  // the first object tagged "Immortale"
         GameObject* nave = nullptr;     // the first object named "PlayerShip"
     };
@@ -80,6 +87,9 @@ private:
     void tocca(InputSystem& input, GameObject& pulsante);
     // True when it lifted the finger to close the missile tutorial panel.
     bool chiudiTutorial(InputSystem& input);
+    // True when it lifted the finger to mark missile targets, or taps one of them this frame.
+    bool marcaBersagli(InputSystem& input);
+    bool inVista(Vec3 p) const;
     Vec2 meta(Vec3 nave) const;
     float pericolo(float x, Vec3 nave, float sopra) const;
     float tragitto(float da, float a, Vec3 nave) const;
@@ -96,7 +106,10 @@ private:
     Conteggi conteggi_;
     std::string livelliGiocati_;  // the level scenes played, in order, joined by "+"
     Sguardo sguardo_;
-    Elenco nemici_, spari_, collezionabili_, proiettili_;
+    Elenco nemici_, spari_, collezionabili_, missili_, proiettili_;
+    std::vector<Ref<GameObject>> daMarcare_;  // enemies still to tap in this round
+    bool marcando_ = false;
+    int prossimaSalva_ = 0;         // frame in the scene from which the next round may start
     Vec3 centroVista_, metaVista_;  // camera view of the last look: centre, half size
     Vec3 naveVista_;
 };

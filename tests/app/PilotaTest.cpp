@@ -12,10 +12,15 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/core/Transform.hpp"
 #include "platform/data/SceneManager.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
 #include "support/GiocoCompleto.hpp"
 
 namespace zv::test {
@@ -155,6 +160,59 @@ TEST_F(PilotaFixtureTest, CountsWhatComesIntoPlayAndWhatLeavesIt) {
     EXPECT_EQ(pilota_->conteggi().pickups, 1);
 }
 
+// Where the finger went down, frame by frame, and where it was when it came up.
+class RegistraTocchi : public Component {
+public:
+    void update() override {
+        if (Input::getMouseButtonDown(0)) {
+            giu.push_back(ditoNelMondo());
+            pollice.push_back(GameObject::find("Pollice")->transform().position());
+        }
+        if (Input::getMouseButtonUp(0)) su.push_back(ditoNelMondo());
+    }
+    std::vector<Vec3> giu, su, pollice;  // pollice: the thumb marker at each press
+};
+
+// The inventory bar's missile icon as the pilot sees it: the pick-up's picture and its "+N".
+GameObject* iconaMissili(Harness& h, int missili) {
+    GameObject* tavola = h.create("TavolaElementiPosseduti", h.create("CanvasScreen"));
+    GameObject* icona = h.create("IconaInventario(Clone)", tavola);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "MissiliARicerca_1";
+    h.create("Icona", icona)->addComponent<Image>()->sprite = sprite;
+    h.create("Testo", icona)->addComponent<Text>()->text = "+" + std::to_string(missili);
+    return icona;
+}
+
+TEST_F(PilotaFixtureTest, WithMissilesInTheBarItLiftsTapsTheEnemiesLowestFirstAndGrabsAgain) {
+    auto* tocchi = h_->create("Registro")->addComponent<RegistraTocchi>();
+    pollice_->addComponent<SegueDito>();
+    h_->frames(60);
+    const std::vector<Vec3> nemici = {{1.5f, 3, 0}, {-1, 1.5f, 0}, {0.5f, 2.2f, 0}};
+    for (Vec3 p : nemici) metti("Nemico", "Nemici", p);
+    h_->frames(2);
+    EXPECT_TRUE(tocchi->su.empty()) << "no missiles, no round";
+    GameObject* icona = iconaMissili(*h_, 2);
+    h_->frames(12);
+    ASSERT_EQ(tocchi->su.size(), 3u);   // the thumb let go, then two taps
+    ASSERT_EQ(tocchi->giu.size(), 4u);  // the first grab, two taps, then the thumb again
+    const Vec3 attesi[] = {nemici[1], nemici[2]};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(tocchi->giu[static_cast<std::size_t>(i + 1)].x, attesi[i].x, 0.02f);
+        EXPECT_NEAR(tocchi->giu[static_cast<std::size_t>(i + 1)].y, attesi[i].y, 0.02f);
+        EXPECT_NEAR(tocchi->su[static_cast<std::size_t>(i + 1)].x, attesi[i].x, 0.02f);
+    }
+    EXPECT_NEAR(tocchi->giu[3].x, tocchi->pollice[3].x, 0.02f);
+    EXPECT_NEAR(tocchi->giu[3].y, tocchi->pollice[3].y, 0.02f);
+    EXPECT_TRUE(premuto());
+    // A missile in flight: no new round, and it is counted.
+    metti("Missile(Clone)", "Missile", {0, 0, 0});
+    h_->frames(app::Pilota::kPausaTraSalve + 10);
+    EXPECT_EQ(tocchi->su.size(), 3u);
+    EXPECT_EQ(pilota_->conteggi().missiles, 1);
+    icona->setActive(false);
+}
+
 TEST_F(PilotaFixtureTest, LiftsTheFingerWhenTheLevelIsLeft) {
     h_->frames(5);
     ASSERT_TRUE(premuto());
@@ -168,7 +226,7 @@ TEST_F(PilotaFixtureTest, SummaryNamesSceneFrameCameraAndTallies) {
     pilota_->osserva();
     const std::string r = pilota_->riepilogo();
     EXPECT_TRUE(std::regex_match(r, std::regex(R"(bot: scene=99-Liv frame=\d+ camera_y=0\.00 score=- lives=- )"
-                                               R"(spawned=0 shots=0 kills=0 pickups=0 levels=99-Liv)")))
+                                               R"(spawned=0 shots=0 kills=0 pickups=0 missiles=0 levels=99-Liv)")))
         << r;
 }
 
@@ -204,15 +262,44 @@ TEST(PilotaLivello01Test, PlaysTheFirstMinuteHoldingTheThumbAndFiring) {
     pilota->osserva();
     const std::string riga = pilota->riepilogo();
     std::smatch m;
-    ASSERT_TRUE(
-        std::regex_match(riga, m,
-                         std::regex(R"(bot: scene=01-Liv frame=\d+ camera_y=(\d+\.\d\d) score=(\d+) )"
-                                    R"(lives=(\d+) spawned=(\d+) shots=(\d+) kills=\d+ pickups=\d+ levels=01-Liv)")))
+    ASSERT_TRUE(std::regex_match(
+        riga, m,
+        std::regex(R"(bot: scene=01-Liv frame=\d+ camera_y=(\d+\.\d\d) score=(\d+) )"
+                   R"(lives=(\d+) spawned=(\d+) shots=(\d+) kills=\d+ pickups=\d+ missiles=\d+ levels=01-Liv)")))
         << riga;
     EXPECT_GT(std::stof(m[1]), 20) << "the camera did not climb";
     EXPECT_EQ(m[3], "3") << "the pilot lost a life in the first minute";
     EXPECT_GT(std::stoi(m[4]), 0) << "no enemy came";
     EXPECT_GT(std::stoi(m[5]), 0) << "the guns did not fire";
+}
+
+bool mirinoVisibile() {
+    GameObject* canvas = GameObject::find("CanvasScreen");
+    Transform* m = canvas ? canvas->transform().find("target01") : nullptr;
+    const Image* img = m ? m->gameObject().getComponent<Image>() : nullptr;
+    return img && img->enabled();
+}
+
+// Once it holds the missile power-up the pilot lifts the finger (the level pauses) and taps enemies:
+// the markers pulse on the HUD; when it grabs the thumb again the markers go and the missiles leave.
+TEST(PilotaLivello01Test, MarksEnemiesDuringThePauseAndItsMissilesLeaveOnTheGrab) {
+    GiocoCompleto g;
+    Random::initState(12345);
+    ASSERT_TRUE(g.h->loadScene("01-Liv"));
+    auto pilota = app::Pilota::installa(g.h->engine());
+    bool mirinoInPausa = false, mirinoInVolo = false;
+    for (int i = 0; i < 16000 && pilota->conteggi().missiles == 0; ++i) {
+        g.h->frames(1);
+        if (!mirinoVisibile()) continue;
+        if (Time::timeScale() == 0)
+            mirinoInPausa = true;
+        else if (!GameObject::findGameObjectsWithTag("Missile").empty())
+            mirinoInVolo = true;
+    }
+    EXPECT_TRUE(mirinoInPausa) << "no target marker showed while the game was paused";
+    EXPECT_FALSE(mirinoInVolo) << "a marker still showed once the missiles flew";
+    EXPECT_GT(pilota->conteggi().missiles, 0) << pilota->riepilogo();
+    EXPECT_GT(Time::timeScale(), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "play/enemies/ScalaTempoLivello.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/level/UtilitaOggetti.hpp"
+#include "play/weapons/MissiliARicerca.hpp"
 
 namespace zv {
 
@@ -56,10 +57,11 @@ void GuardaPlayer::update() {
 }
 
 // The removal helper parks what it removes at the origin: a missile chasing it has lost its target.
-// Giving the missile back to the player's stock belongs to the homing-missile part.
+// It goes back to the stock first, so that its removal, which spends one, costs nothing.
 bool GuardaPlayer::missileSenzaBersaglio(const GameObject& b) {
     if (b.transform().position().sqrLength() >= kOrigine) return false;
     if (gameObject().name().find("Missile") == std::string::npos) return false;
+    if (MissiliARicerca* lanciatore = MissiliARicerca::diScena()) ++lanciatore->missiliDisponibili;
     UtilitaOggetti::DistruggiOggetto(&gameObject(), false, false);
     return true;
 }

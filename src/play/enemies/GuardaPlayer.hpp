@@ -5,7 +5,7 @@
 //
 // A target that has been destroyed leaves the object where it points: the turn is skipped until a
 // new target is given. A homing missile whose target was parked at the world origin by the removal
-// helper is removed itself. `segnaBersagli` on a non-enemy marks an enemy target for the missiles.
+// helper is removed itself, its missile given back to the launcher's stock. `segnaBersagli` on a non-enemy marks an enemy target for the missiles.
 // The turn speed is multiplied once, at start, by the level's `Gestore.scalaTempo`.
 #pragma once
 #include "platform/core/Component.hpp"

@@ -26,6 +26,7 @@
 #include "play/player/GestoreDanno.hpp"
 #include "play/player/InputManager.hpp"
 #include "play/player/Trasformatore.hpp"
+#include "play/weapons/MissiliARicerca.hpp"
 #include "screens/MappaVari.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
@@ -429,6 +430,7 @@ void Gestore::riprendi() {
     nascondiSegno();
     Time::setTimeScale(scalaTempo);
     scalaGrigi(false);
+    if (MissiliARicerca* m = lanciatoreMissili()) m->nascondiMirini();
 }
 
 bool Gestore::inPausa() const {
@@ -484,9 +486,17 @@ void Gestore::contaInvulnerabilita(bool attiva) {
         if (auto* danno = nave->getComponent<GestoreDanno>()) danno->contaInvulnerabilita = attiva;
 }
 
-// The homing-missile part and its component come with the power-ups; until a level has them there
-// are no missiles or targets to stop.
-void Gestore::fermaMissili() {}
+MissiliARicerca* Gestore::lanciatoreMissili() const {
+    GameObject* parte = oggettoMissili.get();
+    return parte ? parte->getComponent<MissiliARicerca>() : nullptr;
+}
+
+void Gestore::fermaMissili() {
+    if (MissiliARicerca* m = lanciatoreMissili()) {
+        m->svuotaBersagli();
+        m->distruggiMissili();
+    }
+}
 
 void Gestore::spegniComponenti() {
     for (const Ref<GameObject>& parte : componentiNave)

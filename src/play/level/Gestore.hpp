@@ -36,6 +36,7 @@ class Bufferaggi;
 class GestoreSalvataggi;
 class InputManager;
 class Inventario;
+class MissiliARicerca;
 class SpriteRenderer;
 
 class Gestore : public Component {
@@ -106,11 +107,14 @@ public:
     // menu, audio and legend buttons, the grey-scale camera and 30 frames per second.
     void pausa(bool conSegno);
     // Back from a pause: 60 frames per second and, unless the time scale is already exactly 1,
-    // the marker and buttons hidden and the time scale `scalaTempo`.
+    // the marker and buttons hidden, the time scale `scalaTempo` and the missile targets' markers
+    // hidden (the targets stay marked).
     void riprendi();
     bool inPausa() const;
-    // The homing missiles' stop; the missile part comes with the power-ups.
+    // The homing missiles' stop: every target forgotten and every missile in flight removed.
     void fermaMissili();
+    // The launcher on `oggettoMissili`; null when the ship has none.
+    MissiliARicerca* lanciatoreMissili() const;
     // Every ship part in `componentiNave` switched off and the inventory emptied.
     void spegniComponenti();
     // The power-up `nome` leaves the inventory: entry, icon and ship part.

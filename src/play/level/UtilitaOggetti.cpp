@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "fx/Gestione.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/enemies/GuardaPlayer.hpp"
 #include "play/hud/GestioneBottoni.hpp"
 #include "play/hud/GestisciPunto.hpp"
 #include "play/level/Gestore.hpp"
@@ -17,6 +19,7 @@
 #include "play/player/InputManager.hpp"
 #include "play/weapons/AutoDistruzSparo.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
+#include "play/weapons/MissiliARicerca.hpp"
 #include "state/audio/PellowSequencerLoops.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
@@ -25,6 +28,8 @@
 namespace zv {
 
 namespace {
+
+constexpr const char* kIconaMissili = "MissiliARicerca_1";
 
 bool nomeContiene(const GameObject& go, std::string_view testo) {
     return testo.empty() || go.name().find(testo) != std::string::npos;
@@ -77,6 +82,9 @@ void UtilitaOggetti::reimpostaPerLayer(GameObject& go) {
             if (auto* a = go.getComponent<AutoDistruzSparo>()) a->reimpostaTempo();
             if (auto* s = go.getComponent<GestoreDannoSparo>()) s->reimposta();
             break;
+        case layerMissile:
+            missileLasciaIlGioco(go);
+            break;
         case layerCollezionabili:
             if (go.name().find("MissiliARicerca_1") != std::string::npos)
                 if (auto* b = GestioneBottoni::diScena()) b->mostraTutorialRazzi();
@@ -85,6 +93,27 @@ void UtilitaOggetti::reimpostaPerLayer(GameObject& go) {
         default:
             break;
     }
+}
+
+// The map flashes and the camera shakes; the stock and the inventory count lose the missile, and
+// the enemy keeps its marker while another missile still chases it. None of the bookkeeping may
+// keep the missile from going back to its pool.
+void UtilitaOggetti::missileLasciaIlGioco(GameObject& go) {
+    Gestore* g = Gestore::diScena();
+    if (g) g->animaMappa("Lampo");
+    if (GameObject* cam = GameObject::find("Main Camera"))
+        if (auto* a = cam->getComponent<ApplicaAnimazione>()) a->Riproduci("CamVibra", true, false);
+    MissiliARicerca* lanciatore = g ? g->lanciatoreMissili() : nullptr;
+    if (lanciatore) lanciatore->spendiMissile();
+    if (GameObject* tavola = GameObject::find("TavolaElementiPosseduti"); tavola && lanciatore) {
+        if (GameObject* icona = TrovaElementoInventario(*tavola, kIconaMissili))
+            if (auto* gestione = icona->getComponent<Gestione>()) gestione->quantita = lanciatore->missiliDisponibili;
+        if (auto* inv = tavola->getComponent<Inventario>()) inv->aggiornaContatoreIcona(kIconaMissili);
+    }
+    if (auto* a = go.getComponent<AutoDistruzSparo>()) a->reimpostaTempo();
+    if (auto* s = go.getComponent<GestoreDannoSparo>()) s->reimposta();
+    if (!MissiliARicerca::bersaglioCondiviso(go))
+        if (auto* guida = go.getComponent<GuardaPlayer>()) guida->togliSegno();
 }
 
 void UtilitaOggetti::restituisci(GameObject& go) {

@@ -45,10 +45,12 @@ public:
     static constexpr int layerSparoPlayer = 12;
     static constexpr int layerSparoNemico = 14;
     static constexpr int layerCollezionabili = 19;
+    static constexpr int layerMissile = 23;
 
 private:
     static void reimpostaPerLayer(GameObject& go);
     static void restituisci(GameObject& go);
+    static void missileLasciaIlGioco(GameObject& go);
 };
 
 }  // namespace zv

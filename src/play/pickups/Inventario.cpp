@@ -16,12 +16,14 @@
 #include "play/level/UtilitaOggetti.hpp"
 #include "play/pickups/CountdownPotenz.hpp"
 #include "play/pickups/Potenzia.hpp"
+#include "play/weapons/MissiliARicerca.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
 
 namespace zv {
 namespace {
 
 constexpr float scalaIcona = 0.7f;
+constexpr const char* kParteMissili = "MissiliARicerca1";
 
 std::string senzaTrattini(std::string_view nome) {
     return text::replaceAll(std::string(nome), "_", "");
@@ -51,6 +53,13 @@ std::string Inventario::nomePulito(std::string_view nome) {
 
 void Inventario::start() {
     gestore = Gestore::diScena();
+    missili = MissiliARicerca::diScena();
+}
+
+// The stock leaves with the launcher's part, and with an emptied inventory.
+void Inventario::azzeraMissili() {
+    if (!missili) missili = MissiliARicerca::diScena();
+    if (MissiliARicerca* m = missili.get()) m->missiliDisponibili = 0;
 }
 
 void Inventario::registraElemento(std::string_view nome) {
@@ -107,7 +116,7 @@ void Inventario::rimuoviElemento(std::string_view nomeRichiesto) {
     auto it = std::find(elementi.begin(), elementi.end(), nome);
     if (it != elementi.end()) elementi.erase(it);
     distruggiIcona(gameObject(), nome);
-    // The homing missiles' count leaves with their part; the missile launcher is not built yet.
+    if (nome == kParteMissili) azzeraMissili();
     if (GameObject* parte = parteAttiva(nome))
         parte->setActive(false);
     else
@@ -151,6 +160,7 @@ void Inventario::aggiornaContatoreIcona(std::string_view nome) {
 }
 
 void Inventario::svuota() {
+    azzeraMissili();
     elementi.clear();
     distruggiTutteIcone(gameObject());
 }

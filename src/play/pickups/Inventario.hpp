@@ -19,6 +19,7 @@ namespace zv {
 
 class GameObject;
 class Gestore;
+class MissiliARicerca;
 
 class Inventario : public Component {
 public:
@@ -27,6 +28,7 @@ public:
     std::vector<std::string> elementi;
     std::int32_t maxElementi = 9;
     Ref<Gestore> gestore;
+    Ref<MissiliARicerca> missili;  // the launcher, whose stock goes to 0 with its part
 
     // The inventory on "TavolaElementiPosseduti"; null (logged) when the scene has none.
     static Inventario* diScena();
@@ -63,6 +65,7 @@ private:
     GameObject* creaIcona(GameObject& raccolto, const std::string& nome);
     static void mostraConteggio(GameObject& icona, std::int32_t quantita);
     GameObject* parteAttiva(std::string_view nome) const;
+    void azzeraMissili();
 };
 
 }  // namespace zv

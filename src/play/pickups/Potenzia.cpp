@@ -12,6 +12,7 @@
 #include "play/player/DatiModelloAstronave.hpp"
 #include "play/player/GestioneBarraEnergia.hpp"
 #include "play/player/GestioneBarraScudo.hpp"
+#include "play/weapons/MissiliARicerca.hpp"
 #include "play/weapons/SparoGiocatore.hpp"
 
 namespace zv {
@@ -60,10 +61,16 @@ void Potenzia::Applica() {
         inventario->registraElemento(gameObject().name());
         inventario->aggiungiElemento(&gameObject(), nomeComponente, durata);
     }
-    // The homing missiles' count is given with the missile launcher, which is not built yet.
+    aggiungiMissili(*parte);
     parte->setActive(true);
     if (auto* cc = gameObject().getComponent<ComportamentoCollez>()) cc->lanciatore = &gameObject();
     if (conScudo) riempiScudo();
+}
+
+// Missiles are added while the stock is below `maxMissili`, and the last pick-up may pass it.
+void Potenzia::aggiungiMissili(GameObject& parte) {
+    auto* m = parte.getComponent<MissiliARicerca>();
+    if (m && m->enabled() && m->missiliDisponibili < maxMissili) m->missiliDisponibili += missiliPerRaccolta;
 }
 
 void Potenzia::riempiScudo() {

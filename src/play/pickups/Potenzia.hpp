@@ -1,6 +1,7 @@
 // A power-up pick-up (with the collectible's own components): on a trigger contact, or on the
 // generator's delayed pick-up, it switches on the ship part `nomeComponente` under the ship's
-// "Componenti", records it in the inventory bar with its countdown (`durata`, none below 3 s),
+// "Componenti", adds `missiliPerRaccolta` homing missiles to a launcher holding fewer than
+// `maxMissili`, records it in the inventory bar with its countdown (`durata`, none below 3 s),
 // may give the simple gun a new firing interval at start and may fill the shield bar.
 //
 // A part already on is left alone (`ignoraSeAttivo`). One pick-up applies once per life: a second
@@ -49,6 +50,7 @@ private:
     void impostaIntervalloSparo();
     void trovaComponente();
     void riempiScudo();
+    void aggiungiMissili(GameObject& parte);
     bool applicato_ = false;
 };
 

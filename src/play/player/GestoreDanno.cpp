@@ -19,6 +19,7 @@
 #include "platform/ui/Text.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/enemies/SeguiPath.hpp"
+#include "play/hud/Score.hpp"
 #include "play/hud/UsaTabellone.hpp"
 #include "play/level/CameraMovement.hpp"
 #include "play/level/GeneratoreElementi.hpp"
@@ -31,6 +32,7 @@
 #include "play/player/SparoAttivo.hpp"
 #include "play/player/Trasformatore.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
+#include "play/weapons/MissiliARicerca.hpp"
 #include "play/weapons/SparoGiocatore.hpp"
 #include "screens/RuotaColoriTesto.hpp"
 #include "state/audio/PellowSequencerLoops.hpp"
@@ -58,6 +60,8 @@ constexpr float kVolumeCifre = 0.7f;
 constexpr float kDistanzaAvantiRipresa = 0.8f;
 constexpr float kVerificaPeriodo = 0.5f;
 constexpr float kAttesaChiusura = 2;
+constexpr std::int32_t kPuntiPerMissile = 300;
+constexpr float kAttesaMessaggioMissili = 3;
 constexpr std::int32_t kDifficoltaFacile = 1;
 constexpr std::int32_t kDifficoltaDifficile = 2;
 
@@ -417,10 +421,27 @@ void GestoreDanno::verificaFineLivello() {
         if (text::contains(go->name(), "Big")) c->Die();
         return;
     }
-    // The bonus for homing missiles left comes with the missiles; without them the count is 0.
+    if (pagaMissiliRimasti()) return;
     if (!GameObject::findGameObjectsWithTag("Punto").empty()) return;
     cancelInvoke("verificaFineLivello");
     messaggioFineLivello();
+}
+
+// Every homing missile the player did not fire is worth points; the end message follows later.
+bool GestoreDanno::pagaMissiliRimasti() {
+    const MissiliARicerca* lanciatore = MissiliARicerca::diScena();
+    const std::int32_t rimasti = lanciatore ? lanciatore->missiliDisponibili : 0;
+    if (rimasti < 1) return false;
+    cancelInvoke("verificaFineLivello");
+    const std::int32_t bonus = rimasti * kPuntiPerMissile;
+    if (Score* s = Score::diScena()) s->aggiungiPunti(bonus);
+    if (GameObject* t = tabellone_.get())
+        if (auto* board = t->getComponent<UsaTabellone>())
+            board->mostraMessaggio(
+                Localization::instance().get("Livello.MissiliInutilizzati") + ":<br>+" + std::to_string(bonus) + "!", 0,
+                false, true);
+    invoke("messaggioFineLivello", kAttesaMessaggioMissili);
+    return true;
 }
 
 void GestoreDanno::messaggioFineLivello() {

@@ -93,6 +93,9 @@ private:
     void spegniSparo();
     // Every collectible taken at once (only those flying to the ship, with `soloAttratti`).
     void distruggiCollezionabili(bool soloAttratti);
+    // With homing missiles left: their bonus on the board and the end message 3 s later. False
+    // (nothing done) with none left.
+    bool pagaMissiliRimasti();
     bool modalitaInfinita();
     Vec3 sottoLaCamera(float z);
 

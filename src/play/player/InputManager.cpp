@@ -13,8 +13,11 @@
 #include "play/enemies/GuardaCentro.hpp"
 #include "play/level/CameraMovement.hpp"
 #include "play/level/Gestore.hpp"
+#include "play/level/UtilitaOggetti.hpp"
+#include "play/pickups/Inventario.hpp"
 #include "play/player/DatiModelloAstronave.hpp"
 #include "play/player/SparoAttivo.hpp"
+#include "play/weapons/MissiliARicerca.hpp"
 #include "state/save/DichiarazionePersistenti.hpp"
 #include "state/scenes/ApplicaAnimazione.hpp"
 
@@ -24,6 +27,9 @@ namespace {
 constexpr int kStratoParte = 20;  // ship parts lying in the level as pick-ups
 constexpr float kLunghezzaRaggio = 0.5f;
 constexpr float kPassoAvanzamento = 0.04f;
+constexpr float kScartoTocco = 0.1f;        // most the pointer may move on each axis in a tap
+constexpr float kStessoPuntatore = 1e-10f;  // squared distance: the pointer did not move
+constexpr const char* kParteMissili = "MissiliARicerca1";
 }  // namespace
 
 void InputManager::start() {
@@ -34,6 +40,7 @@ void InputManager::start() {
     fruttoneCombo_ = {"InputManager", "CanvasScreen", "FruttoneCombo"};
     gameController_ = {"InputManager", "GameController"};
     camera_ = {"InputManager", "Main Camera"};
+    tavolaElementi_ = {"InputManager", "CanvasScreen", "TavolaElementiPosseduti"};
     salvataggi_ = DichiarazionePersistenti::salvataggiDiScena();
     if (GameObject* n = nave())
         if (auto* dati = n->getComponent<DatiModelloAstronave>()) avanzamentoMassimo = dati->distanzaAvanti;
@@ -73,6 +80,7 @@ Vec2 InputManager::puntoDito() const {
 
 void InputManager::update() {
     if (inputSospeso) return;
+    selezioneBersagli();
     GameObject* n = nave();
     if (n && n->layer() == kStratoParte) return;
     muoviConTasti();
@@ -216,6 +224,46 @@ void InputManager::seguiCamera() {
     if (GameObject* cam = camera_.get())
         if (auto* scorrimento = cam->getComponent<CameraMovement>()) velocitaCamera = scorrimento->velocita;
     transform().translate({0, velocitaCamera * Time::deltaTime(), 0}, Space::World);
+}
+
+bool InputManager::possiedeMissili() {
+    GameObject* tavola = tavolaElementi_.cerca();
+    const auto* inv = tavola ? tavola->getComponent<Inventario>() : nullptr;
+    return inv && inv->possiedeElemento(kParteMissili);
+}
+
+void InputManager::selezioneBersagli() {
+    if (trascinando || !possiedeMissili() || modalPanel_.attivo()) return;
+    if (Input::getMouseButtonDown(0)) {
+        puntoPressione = {};
+        colpoPressione.reset();
+        puntoPuntatore = puntoDito();
+        if (const RaycastHit2D colpo = Physics2D::raycast(puntoPuntatore, puntoPuntatore, 0)) {
+            colpoPressione = colpo.collider;
+            puntoPressione = puntoPuntatore;
+        }
+    }
+    if (!Input::getMouseButtonUp(0)) return;
+    puntoPuntatore = puntoDito();
+    Collider2D* premuto = colpoPressione.get();
+    if (!premuto) return;
+    const Vec2 d = puntoPuntatore - puntoPressione;
+    const bool cliccato =
+        d.x * d.x + d.y * d.y < kStessoPuntatore || (std::fabs(d.x) <= kScartoTocco && std::fabs(d.y) <= kScartoTocco);
+    selezione(premuto->gameObject(), cliccato);
+}
+
+void InputManager::selezione(GameObject& oggetto, bool cliccato) {
+    if (oggetto.layer() != UtilitaOggetti::layerNemico || !possiedeMissili()) return;
+    if (!parteMissili_)
+        if (Transform* t = transform().find("PlayerShip/Componenti/MissiliARicerca1")) parteMissili_ = &t->gameObject();
+    GameObject* parte = parteMissili_.get();
+    auto* lanciatore = parte ? parte->getComponent<MissiliARicerca>() : nullptr;
+    if (!lanciatore) return;
+    if (cliccato)
+        lanciatore->aggiungiBersaglio(&oggetto);
+    else
+        lanciatore->rimuoviBersaglio(&oggetto);
 }
 
 void InputManager::impostaSparo(bool attivo) {

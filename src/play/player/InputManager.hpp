@@ -9,6 +9,10 @@
 // writes `avanzamentoMassimo` and calls trovaOggettoSparo() once it has put the shot holder in place.
 // Until then `oggettoSparo` is empty and no firing flag is touched.
 //
+// While the homing-missile part "MissiliARicerca1" is on and the thumb is not dragged, a short tap
+// (the pointer moved at most 0.1 on each axis between press and release) on an enemy marks it as a
+// missile target, and a longer move from an enemy takes one missile off it.
+//
 // Scene objects (the ship, the HUD panels and "MenuButton" under "CanvasScreen", the level manager,
 // the camera scroll) are looked up when first needed; a missing one is logged once and its step is
 // skipped.
@@ -22,6 +26,7 @@
 
 namespace zv {
 
+class Collider2D;
 class GestoreSalvataggi;
 
 class InputManager : public Component {
@@ -40,6 +45,10 @@ public:
     Ref<GameObject> oggettoSparo;  // the current ship's shot holder
     bool inputSospeso = false;
     Vec2 posizioneDito{};
+    Vec2 puntoPuntatore{};  // pointer at the last press or release the target selection saw
+    Vec2 puntoPressione{};  // pointer at the last press that hit a collider
+    // What lay under that press, held until the release: a collider destroyed meanwhile is no hit.
+    Ref<Collider2D> colpoPressione;
 
     // Points `oggettoSparo` at "OggettoSparo" under "PlayerShip" under this thumb (empty when absent).
     void trovaOggettoSparo();
@@ -63,12 +72,16 @@ private:
     void seguiCamera();
     bool pannelloAperto();
     void impostaSparo(bool attivo);
+    void selezioneBersagli();
+    void selezione(GameObject& oggetto, bool cliccato);
+    bool possiedeMissili();
     Vec2 puntoDito() const;
 
     Ref<GameObject> nave_;
     std::shared_ptr<GestoreSalvataggi> salvataggi_;
     OggettoDiScena menuButton_, modalPanel_, canvasAudio_, legenda_, fruttoneCombo_;
-    OggettoDiScena gameController_, camera_;
+    OggettoDiScena gameController_, camera_, tavolaElementi_;
+    Ref<GameObject> parteMissili_;
 };
 
 }  // namespace zv

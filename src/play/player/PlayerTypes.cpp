@@ -1,14 +1,14 @@
 #include "platform/core/TypeRegistry.hpp"
-#include "play/PlayTypes.hpp"
 #include "platform/ui/Image.hpp"
+#include "play/PlayTypes.hpp"
+#include "play/player/AvvicinaComponenti.hpp"
+#include "play/player/DatiModelloAstronave.hpp"
 #include "play/player/GestioneBarraEnergia.hpp"
 #include "play/player/GestioneBarraScudo.hpp"
 #include "play/player/GestoreDanno.hpp"
 #include "play/player/GestoreDannoTrasformata.hpp"
-#include "play/player/IntermittenzaBarreVita.hpp"
-#include "play/player/AvvicinaComponenti.hpp"
-#include "play/player/DatiModelloAstronave.hpp"
 #include "play/player/InputManager.hpp"
+#include "play/player/IntermittenzaBarreVita.hpp"
 #include "play/player/LanciaTrasformazione.hpp"
 #include "play/player/ModificatoreAstronave.hpp"
 #include "play/player/PlayerConfiniViewport2.hpp"
@@ -111,6 +111,8 @@ void registerPlayerTypes() {
         .field("oggettoSparo", &InputManager::oggettoSparo)
         .field("inputSospeso", &InputManager::inputSospeso)
         .field("posizioneDito", &InputManager::posizioneDito)
+        .field("puntoPuntatore", &InputManager::puntoPuntatore)
+        .field("puntoPressione", &InputManager::puntoPressione)
         .method("trovaOggettoSparo", &InputManager::trovaOggettoSparo);
     r.add<PlayerConfiniViewport>("PlayerConfiniViewport")
         .field("vicinoSinistra", &PlayerConfiniViewport::vicinoSinistra)

@@ -4,6 +4,7 @@
 #include "play/weapons/AutoDistruzSparo.hpp"
 #include "play/weapons/DatiSparo.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
+#include "play/weapons/MissiliARicerca.hpp"
 #include "play/weapons/ModuloSparo.hpp"
 #include "play/weapons/SparoGiocatore.hpp"
 #include "play/weapons/SparoGiocatoreParticellare.hpp"
@@ -110,6 +111,22 @@ void registerWeaponTypes() {
         .method("autodistruggi", &AutoDistruzSparo::autodistruggi)
         .method("reimpostaTempo", &AutoDistruzSparo::reimpostaTempo);
     r.add<DatiSparo>("DatiSparo").field("valore", &DatiSparo::valore);
+    r.add<MissiliARicerca>("MissiliARicerca")
+        .field("nomeMissile", &MissiliARicerca::nomeMissile)
+        .field("missiliDisponibili", &MissiliARicerca::missiliDisponibili)
+        .field("durataSalvo", &MissiliARicerca::durataSalvo)
+        .field("bersagli", &MissiliARicerca::bersagli)
+        .field("salvoInVolo", &MissiliARicerca::salvoInVolo)
+        .field("salvo", &MissiliARicerca::salvo)
+        .field("modelloMissile", &MissiliARicerca::modelloMissile)
+        .field("mirini", &MissiliARicerca::mirini)
+        .field("tempoSalvo", &MissiliARicerca::tempoSalvo)
+        .field("attesaControllo", &MissiliARicerca::attesaControllo)
+        .field("suonoLancio", &MissiliARicerca::suonoLancio)
+        .field("volumeLancio", &MissiliARicerca::volumeLancio)
+        .method("nascondiMirini", &MissiliARicerca::nascondiMirini)
+        .method("svuotaBersagli", &MissiliARicerca::svuotaBersagli)
+        .method("distruggiMissili", &MissiliARicerca::distruggiMissili);
 }
 
 }  // namespace zv

@@ -13,6 +13,7 @@
 #include "play/pickups/Potenzia.hpp"
 #include "play/player/DatiModelloAstronave.hpp"
 #include "play/player/GestioneBarraScudo.hpp"
+#include "play/weapons/MissiliARicerca.hpp"
 
 namespace zv::test {
 namespace {
@@ -170,6 +171,36 @@ TEST_F(Potenziamenti, AShieldPowerUpShowsTheShieldBarFullWithItsCapacity) {
     EXPECT_FLOAT_EQ(dati->capacitaScudo, 12);
     EXPECT_FLOAT_EQ(scudo->riempimento->fillAmount(), 1);
     EXPECT_TRUE(inventario->elementi.empty());  // not an inventory pick-up: nothing recorded
+}
+
+// Missiles are added while the launcher holds fewer than the maximum; the last pick-up may pass it.
+// The inventory takes them all away with the launcher's part, or when it is emptied.
+TEST_F(Potenziamenti, MissilePickUpsFillTheLauncherBelowItsMaximumAndTheInventoryEmptiesIt) {
+    GameObject* p = parte("MissiliARicerca1");
+    auto* lanciatore = p->addComponent<MissiliARicerca>();
+    inventario->missili = lanciatore;
+    struct Caso {
+        std::int32_t prima, dopo;
+    } casi[] = {{0, 3}, {9, 12}, {10, 10}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.prima);
+        p->setActive(false);
+        lanciatore->missiliDisponibili = c.prima;
+        GameObject* raccolto = h.create("MissiliARicerca_1(Clone)");
+        auto* potenzia = raccolto->addComponent<Potenzia>();
+        potenzia->nomeComponente = "MissiliARicerca1";
+        potenzia->missiliPerRaccolta = 3;
+        h.frames(1);
+        potenzia->Applica();
+        EXPECT_TRUE(p->activeSelf());
+        EXPECT_EQ(lanciatore->missiliDisponibili, c.dopo);
+    }
+    inventario->rimuoviElemento("MissiliARicerca1");
+    EXPECT_EQ(lanciatore->missiliDisponibili, 0);
+    EXPECT_FALSE(p->activeSelf());
+    lanciatore->missiliDisponibili = 5;
+    inventario->svuota();
+    EXPECT_EQ(lanciatore->missiliDisponibili, 0);
 }
 
 }  // namespace

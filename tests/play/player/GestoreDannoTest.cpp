@@ -8,9 +8,11 @@
 #include "platform/localization/Localization.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/hud/UsaTabellone.hpp"
 #include "play/level/UtilitaOggetti.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
+#include "play/weapons/MissiliARicerca.hpp"
 #include "state/AmbienteSalvataggi.hpp"
 #include "state/level/CaricamentoLivello.hpp"
 
@@ -205,6 +207,24 @@ TEST_F(DannoNave, AWonLevelClosesOnceNoPopupIsLeftThenHandsOverToTheResults) {
     EXPECT_FALSE(danno->isInvoking("verificaFineLivello"));
     h.frames(125);
     EXPECT_EQ(SceneManager::activeSceneName(), "Risultati");
+}
+
+TEST_F(DannoNave, MissilesLeftAtTheLevelEndPayTheirBonusThenTheEndMessageFollows) {
+    Score* score = preparaPunti(*gestore);
+    auto* board = h.create("Tabellone", GameObject::find("CanvasScreen"))->addComponent<UsaTabellone>();
+    GameObject* parte = h.create("MissiliARicerca1", h.create("Componenti", nave));
+    parte->setActive(false);
+    parte->addComponent<MissiliARicerca>()->missiliDisponibili = 2;
+    avvia();
+    danno->verificaFineLivello();
+    EXPECT_EQ(score->punteggio, 600);
+    EXPECT_EQ(board->testo, Localization::instance().get("Livello.MissiliInutilizzati") + ":<br>+600!");
+    EXPECT_FALSE(danno->isInvoking("verificaFineLivello"));
+    EXPECT_FALSE(gameOver->activeSelf());
+    h.seconds(2.9f);
+    EXPECT_FALSE(gameOver->activeSelf());
+    h.seconds(0.2f);
+    EXPECT_TRUE(gameOver->activeSelf());
 }
 
 TEST_F(DannoNave, TheLevelEndCheckWaitsForFruitsTakesBigOnesAndEnergyAtOnce) {

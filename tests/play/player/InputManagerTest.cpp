@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
 #include "play/ScenaDiGioco.hpp"
 #include "play/level/CameraMovement.hpp"
+#include "play/pickups/Inventario.hpp"
 #include "play/player/DatiModelloAstronave.hpp"
 #include "play/player/SparoAttivo.hpp"
+#include "play/weapons/MissiliARicerca.hpp"
 
 namespace zv::test {
 namespace {
@@ -236,6 +240,107 @@ TEST_F(InputManagerTest, MissingHudObjectsAreLoggedOnceAndTheThumbStillWorks) {
     EXPECT_TRUE(im->trascinando);
     EXPECT_EQ(h->log().count("InputManager: oggetto mancante: CanvasScreen/MenuButton"), 1);
     EXPECT_EQ(h->log().count("InputManager: oggetto mancante: CanvasScreen/ModalPanel"), 1);
+}
+
+// Homing-missile targets from taps and drags on enemies, with the part "MissiliARicerca1" owned.
+class BersagliTest : public InputManagerTest {
+protected:
+    void SetUp() override {
+        InputManagerTest::SetUp();
+        GameObject* canvas = GameObject::find("CanvasScreen");
+        for (const char* nome : {"target01", "target02", "target03"}) {
+            GameObject* m = h->create(nome, canvas);
+            m->addComponent<Image>()->setEnabled(false);
+            Text* t = h->create("numTarget", m)->addComponent<Text>();
+            t->text = "1";
+            t->setEnabled(false);
+        }
+        inventario = h->create("TavolaElementiPosseduti", canvas)->addComponent<Inventario>();
+        parte = h->create("MissiliARicerca1", h->create("Componenti", nave));
+        parte->setActive(false);
+        lanciatore = parte->addComponent<MissiliARicerca>();
+        lanciatore->missiliDisponibili = 3;
+        gestore->componentiNave.emplace_back(parte);
+        gestore->oggettoMissili = parte;
+        gestore->astronave = nave;
+        parte->setActive(true);
+        nemico = conCollider("Nemico", {1, 1, 0}, 0.6f);
+        nemico->setLayer(9);
+        h->frames(1);
+    }
+
+    // Press at `da`, release at `a` one frame later.
+    void gesto(Vec3 da, Vec3 a) {
+        premi(da);
+        input->movePointer(schermo(a));
+        h->frames(1);
+        rilascia();
+    }
+
+    Inventario* inventario = nullptr;
+    GameObject* parte = nullptr;
+    GameObject* nemico = nullptr;
+    MissiliARicerca* lanciatore = nullptr;
+};
+
+TEST_F(BersagliTest, ATapOnAnEnemyMarksItAndADragFromItUnmarksIt) {
+    Time::setTimeScale(0);  // nothing moves and no salvo leaves
+    struct Caso {
+        const char* nome;
+        Vec3 da, a;
+        bool parteAccesa, dialogo;
+        std::size_t bersagli;
+    } casi[] = {
+        {"tap", {1, 1, 0}, {1, 1, 0}, true, false, 1},
+        {"tap moving under 0.1 on each axis", {1, 1, 0}, {1.08f, 0.92f, 0}, true, false, 2},
+        {"drag from the enemy", {1, 1, 0}, {1.5f, 1, 0}, true, false, 1},
+        {"press on nothing, release on the enemy", {-1, 1, 0}, {1, 1, 0}, true, false, 1},
+        {"dialog open", {1, 1, 0}, {1, 1, 0}, true, true, 1},
+        {"part not owned", {1, 1, 0}, {1, 1, 0}, false, false, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        parte->setActive(c.parteAccesa);
+        modale->setActive(c.dialogo);
+        gesto(c.da, c.a);
+        EXPECT_EQ(lanciatore->bersagli.size(), c.bersagli);
+    }
+}
+
+TEST_F(BersagliTest, WhileTheThumbIsDraggedTapsMarkNothing) {
+    premi({0, -3, 0});
+    ASSERT_TRUE(im->trascinando);
+    trascina({1, 1, 0});
+    rilascia();
+    EXPECT_TRUE(lanciatore->bersagli.empty());
+}
+
+// The object pressed is held until the release: one removed meanwhile counts as no hit at all.
+TEST_F(BersagliTest, AnEnemyDestroyedBetweenPressAndReleaseIsNoHit) {
+    premi({1, 1, 0});
+    destroy(nemico);
+    h->frames(1);
+    rilascia();
+    EXPECT_TRUE(lanciatore->bersagli.empty());
+}
+
+// The way a player marks targets on a level that pauses on release: lift the finger, tap, grab again.
+TEST_F(BersagliTest, MarkedDuringThePauseTheSalvoLeavesWhenTheThumbIsGrabbed) {
+    gestore->pausaAlRilascio = true;
+    Time::setTimeScale(gestore->scalaTempo);
+    premi({0, -3, 0});
+    rilascia();
+    ASSERT_EQ(Time::timeScale(), 0);
+    for (int i = 0; i < 3; ++i) gesto({1, 1, 0}, {1, 1, 0});
+    Transform* mirino = GameObject::find("CanvasScreen")->transform().find("target01");
+    EXPECT_TRUE(mirino->gameObject().getComponent<Image>()->enabled());
+    EXPECT_EQ(mirino->find("numTarget")->gameObject().getComponent<Text>()->text, "3");
+    EXPECT_TRUE(GameObject::findGameObjectsWithTag("Missile").empty());
+    premi({0, -3, 0});
+    EXPECT_FLOAT_EQ(Time::timeScale(), gestore->scalaTempo);
+    EXPECT_FALSE(mirino->gameObject().getComponent<Image>()->enabled()) << "the resume hides the markers";
+    h->seconds(0.26f / gestore->scalaTempo);
+    EXPECT_EQ(GameObject::findGameObjectsWithTag("Missile").size(), 3u);
 }
 
 }  // namespace
