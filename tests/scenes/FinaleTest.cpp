@@ -31,14 +31,17 @@ void novePianetiFatti() {
     s.salva();
 }
 
-// The level's own boss, brought in front of the ship and shot down.
+// The level's own boss, brought in front of the ship and shot down, as at the top of the climb: nothing
+// of the map is left to come.
 void abbattiIlBoss() {
-    const Gestore* gestore = Gestore::diScena();
+    Gestore* gestore = Gestore::diScena();
     ASSERT_NE(gestore, nullptr);
     std::string boss;
     for (const ElementoMappa& r : gestore->elementiNemici)
         if (r.nome.find("boss") != std::string::npos) boss = r.nome;
     ASSERT_FALSE(boss.empty()) << "the level's map has no boss";
+    gestore->elementiNemici.clear();
+    gestore->elementiOggetti.clear();
     GameObject* modello = Resources::load<GameObject>(std::string(CaricamentoLivello::cartellaElementiMappa) + boss);
     ASSERT_NE(modello, nullptr) << boss;
     GameObject* b = ObjectPoolSystem::Spawn(modello, Vec3{0, 2, 0}, Quat{});  // the level pre-warmed it
