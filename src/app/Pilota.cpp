@@ -295,11 +295,13 @@ float Pilota::tragitto(float da, float a, Vec3 nave) const {
 // level map's thousands of tiles.
 void Pilota::guarda() {
     sguardo_ = {};
+    vivi_ = 0;
     for (GameObject* r : Engine::current().scene().rootObjects()) guardaSotto(*r);
 }
 
 void Pilota::guardaSotto(GameObject& go) {
     if (!go.activeInHierarchy() || go.destroyRequested()) return;
+    ++vivi_;
     const std::string& tag = go.tag();
     if (tag == "Nemici")
         sguardo_.nemici.push_back(&go);
@@ -323,12 +325,22 @@ void Pilota::osserva() {
     if (Camera* cam = Camera::main()) {
         centroVista_ = cam->transform().position();
         metaVista_ = {cam->orthographicSize * cam->aspect(), cam->orthographicSize, 0};
+        contaGiri();
     }
     if (sguardo_.nave) naveVista_ = sguardo_.nave->transform().position();
     aggiorna(nemici_, sguardo_.nemici, &conteggi_.spawned, {&conteggi_.kills, &Pilota::uccisoInVista});
     aggiorna(spari_, sguardo_.spari, &conteggi_.shots, {});
     aggiorna(missili_, sguardo_.missili, &conteggi_.missiles, {});
     aggiorna(collezionabili_, sguardo_.collezionabili, nullptr, {&conteggi_.pickups, &Pilota::raccoltoDallaNave});
+}
+
+// A camera that drops by more than the whole view from one frame to the next, with no change of
+// scene, has started the level over from lower down.
+void Pilota::contaGiri() {
+    const std::string& scena = SceneManager::activeSceneName();
+    if (scena == scenaVista_ && altezzaVista_ && *altezzaVista_ - centroVista_.y > 2 * metaVista_.y) ++conteggi_.wraps;
+    scenaVista_ = scena;
+    altezzaVista_ = centroVista_.y;
 }
 
 // Brings one list of what is in play up to this frame: counts what came in (`comparsi`) and what
@@ -368,7 +380,8 @@ std::string Pilota::riepilogo() const {
            " camera_y=" + camera + " score=" + oppure(numeroDi("Punteggio")) + " lives=" + oppure(numeroDi("Vite")) +
            " spawned=" + std::to_string(conteggi_.spawned) + " shots=" + std::to_string(conteggi_.shots) +
            " kills=" + std::to_string(conteggi_.kills) + " pickups=" + std::to_string(conteggi_.pickups) +
-           " missiles=" + std::to_string(conteggi_.missiles);
+           " missiles=" + std::to_string(conteggi_.missiles) + " wraps=" + std::to_string(conteggi_.wraps) +
+           " live=" + std::to_string(vivi_);
 }
 
 }  // namespace zv::app
