@@ -271,14 +271,11 @@ Vec2 Pilota::meta(Vec3 nave) const {
 // weighing more, and enemies close enough above to ram it.
 float Pilota::pericolo(float x, Vec3 nave, float sopra) const {
     float peso = 0;
-    for (const auto& [k, b] : proiettili_) {
-        const Vec3& p = b.posizione;
-        const float dy = p.y - nave.y;
-        if (dy <= -0.4f || dy >= sopra) continue;
-        // Where the bullet crosses the ship's height, as it flies now: an aimed one comes in slanted.
-        float d = std::abs(p.x - x);
-        if (b.passo.y < -1e-4f && dy > 0) d = std::min(d, std::abs(p.x + b.passo.x * dy / -b.passo.y - x));
-        if (d < kRaggioMinaccia) peso += (sopra - std::max(dy, 0.f) + 0.5f) * (kRaggioMinaccia - d) * 4;
+    for (GameObject* b : sguardo_.proiettili) {
+        const Vec3 p = b->transform().position();
+        const float dy = p.y - nave.y, d = std::abs(p.x - x);
+        if (dy > -0.4f && dy < sopra && d < kRaggioMinaccia)
+            peso += (sopra - std::max(dy, 0.f) + 0.5f) * (kRaggioMinaccia - d) * 4;
     }
     for (const auto& [k, v] : nemici_) {
         const float dy = v.posizione.y - nave.y, d = std::abs(v.posizione.x - x);
@@ -299,11 +296,13 @@ float Pilota::tragitto(float da, float a, Vec3 nave) const {
 // level map's thousands of tiles.
 void Pilota::guarda() {
     sguardo_ = {};
+    vivi_ = 0;
     for (GameObject* r : Engine::current().scene().rootObjects()) guardaSotto(*r);
 }
 
 void Pilota::guardaSotto(GameObject& go) {
     if (!go.activeInHierarchy() || go.destroyRequested()) return;
+    ++vivi_;
     const std::string& tag = go.tag();
     if (tag == "Nemici")
         sguardo_.nemici.push_back(&go);
@@ -327,13 +326,22 @@ void Pilota::osserva() {
     if (Camera* cam = Camera::main()) {
         centroVista_ = cam->transform().position();
         metaVista_ = {cam->orthographicSize * cam->aspect(), cam->orthographicSize, 0};
+        contaGiri();
     }
     if (sguardo_.nave) naveVista_ = sguardo_.nave->transform().position();
     aggiorna(nemici_, sguardo_.nemici, &conteggi_.spawned, {&conteggi_.kills, &Pilota::uccisoInVista});
     aggiorna(spari_, sguardo_.spari, &conteggi_.shots, {});
     aggiorna(missili_, sguardo_.missili, &conteggi_.missiles, {});
     aggiorna(collezionabili_, sguardo_.collezionabili, nullptr, {&conteggi_.pickups, &Pilota::raccoltoDallaNave});
-    aggiorna(proiettili_, sguardo_.proiettili, nullptr, {});
+}
+
+// A camera that drops by more than the whole view from one frame to the next, with no change of
+// scene, has started the level over from lower down.
+void Pilota::contaGiri() {
+    const std::string& scena = SceneManager::activeSceneName();
+    if (scena == scenaVista_ && altezzaVista_ && *altezzaVista_ - centroVista_.y > 2 * metaVista_.y) ++conteggi_.wraps;
+    scenaVista_ = scena;
+    altezzaVista_ = centroVista_.y;
 }
 
 // Brings one list of what is in play up to this frame: counts what came in (`comparsi`) and what
@@ -343,10 +351,8 @@ void Pilota::aggiorna(Elenco& elenco, const std::vector<GameObject*>& visti, lon
     for (GameObject* go : visti) {
         const void* chiave = go->anchor().get();
         ora.insert(chiave);
-        auto [it, nuovo] = elenco.try_emplace(chiave, Visto{Ref<GameObject>(go), {}, {}});
-        const Vec3 p = go->transform().position();
-        it->second.passo = nuovo ? Vec3{} : p - it->second.posizione;
-        it->second.posizione = p;
+        auto [it, nuovo] = elenco.try_emplace(chiave, Visto{Ref<GameObject>(go), {}});
+        it->second.posizione = go->transform().position();
         if (nuovo && comparsi) ++*comparsi;
     }
     for (auto it = elenco.begin(); it != elenco.end();) {
@@ -375,8 +381,8 @@ std::string Pilota::riepilogo() const {
            " camera_y=" + camera + " score=" + oppure(numeroDi("Punteggio")) + " lives=" + oppure(numeroDi("Vite")) +
            " spawned=" + std::to_string(conteggi_.spawned) + " shots=" + std::to_string(conteggi_.shots) +
            " kills=" + std::to_string(conteggi_.kills) + " pickups=" + std::to_string(conteggi_.pickups) +
-           " missiles=" + std::to_string(conteggi_.missiles) +
-           " levels=" + (livelliGiocati_.empty() ? "-" : livelliGiocati_);
+           " missiles=" + std::to_string(conteggi_.missiles) + " wraps=" + std::to_string(conteggi_.wraps) +
+           " live=" + std::to_string(vivi_) + " levels=" + (livelliGiocati_.empty() ? "-" : livelliGiocati_);
 }
 
 }  // namespace zv::app

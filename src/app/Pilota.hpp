@@ -19,11 +19,15 @@
 // shots (tag "ProiettilePlayer") that came into play, homing missiles (tag "Missile") that came
 // into play, enemies that vanished inside the view (not
 // off its bottom edge) and collectibles (tags "Collezionabile", "Energia") that vanished beside the
-// ship. Score and lives are read off the HUD texts "Punteggio" and "Vite". It holds no game rule:
-// nothing here reads a component of the game. The level map's tiles are scenery it skips.
+// ship. Score and lives are read off the HUD texts "Punteggio" and "Vite". It also counts the
+// camera's wraps (a drop of more than one view height from one frame to the next in the same scene,
+// as when the endless level starts its next section) and the live objects of the last look (every
+// active object but the map's tiles). It holds no game rule: nothing here reads a component of the
+// game. The level map's tiles are scenery it skips.
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +44,7 @@ namespace zv::app {
 class Pilota {
 public:
     struct Conteggi {
-        long spawned = 0, shots = 0, kills = 0, pickups = 0, missiles = 0;
+        long spawned = 0, shots = 0, kills = 0, pickups = 0, missiles = 0, wraps = 0;
     };
 
     static constexpr float kPassoDito = 0.12f;  // world units a frame the finger may slide
@@ -57,14 +61,16 @@ public:
 
     const Conteggi& conteggi() const { return conteggi_; }
     bool ditoGiu() const { return ditoGiu_; }
-    // "bot: scene=… frame=… camera_y=… score=… lives=… spawned=… shots=… kills=… pickups=… missiles=…"
+    // Active objects in the last look, the map's tiles left out.
+    long vivi() const { return vivi_; }
+    // "bot: scene=… frame=… camera_y=… score=… lives=… spawned=… shots=… kills=… pickups=… missiles=… wraps=…
+    // live=…"
     std::string riepilogo() const;
 
 private:
     struct Visto {
         Ref<GameObject> oggetto;
         Vec3 posizione;
-        Vec3 passo;  // how far it moved since the frame before (zero on the frame it came in)
     };
     using Elenco = std::map<const void*, Visto>;
     // What counts an object that left play: the tally and the test of where it was last seen.
@@ -81,6 +87,7 @@ private:
     };
 
     void guarda();
+    void contaGiri();
     void guardaSotto(GameObject& go);
     void naviga(InputSystem& input);
     void pilota(InputSystem& input);
@@ -106,12 +113,15 @@ private:
     Conteggi conteggi_;
     std::string livelliGiocati_;  // the level scenes played, in order, joined by "+"
     Sguardo sguardo_;
-    Elenco nemici_, spari_, collezionabili_, missili_, proiettili_;
+    Elenco nemici_, spari_, collezionabili_, missili_;
     std::vector<Ref<GameObject>> daMarcare_;  // enemies still to tap in this round
     bool marcando_ = false;
     int prossimaSalva_ = 0;         // frame in the scene from which the next round may start
     Vec3 centroVista_, metaVista_;  // camera view of the last look: centre, half size
     Vec3 naveVista_;
+    long vivi_ = 0;
+    std::string scenaVista_;  // the scene of the last camera height seen
+    std::optional<float> altezzaVista_;
 };
 
 }  // namespace zv::app

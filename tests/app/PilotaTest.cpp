@@ -225,9 +225,11 @@ TEST_F(PilotaFixtureTest, SummaryNamesSceneFrameCameraAndTallies) {
     h_->frames(3);
     pilota_->osserva();
     const std::string r = pilota_->riepilogo();
-    EXPECT_TRUE(std::regex_match(r, std::regex(R"(bot: scene=99-Liv frame=\d+ camera_y=0\.00 score=- lives=- )"
-                                               R"(spawned=0 shots=0 kills=0 pickups=0 missiles=0 levels=99-Liv)")))
+    EXPECT_TRUE(std::regex_match(
+        r, std::regex(R"(bot: scene=99-Liv frame=\d+ camera_y=0\.00 score=- lives=- )"
+                      R"(spawned=0 shots=0 kills=0 pickups=0 missiles=0 wraps=0 live=\d+( \w+=\S+)*)")))
         << r;
+    EXPECT_NE(r.find(" levels=99-Liv"), std::string::npos) << r;
 }
 
 // The real game, headless, from the cover to the first level and through its first minute.
@@ -265,7 +267,7 @@ TEST(PilotaLivello01Test, PlaysTheFirstMinuteHoldingTheThumbAndFiring) {
     ASSERT_TRUE(std::regex_match(
         riga, m,
         std::regex(R"(bot: scene=01-Liv frame=\d+ camera_y=(\d+\.\d\d) score=(\d+) )"
-                   R"(lives=(\d+) spawned=(\d+) shots=(\d+) kills=\d+ pickups=\d+ missiles=\d+ levels=01-Liv)")))
+                   R"(lives=(\d+) spawned=(\d+) shots=(\d+) kills=\d+ pickups=\d+ missiles=\d+( \w+=\S+)*)")))
         << riga;
     EXPECT_GT(std::stof(m[1]), 20) << "the camera did not climb";
     EXPECT_EQ(m[3], "3") << "the pilot lost a life in the first minute";
@@ -300,6 +302,24 @@ TEST(PilotaLivello01Test, MarksEnemiesDuringThePauseAndItsMissilesLeaveOnTheGrab
     EXPECT_FALSE(mirinoInVolo) << "a marker still showed once the missiles flew";
     EXPECT_GT(pilota->conteggi().missiles, 0) << pilota->riepilogo();
     EXPECT_GT(Time::timeScale(), 0);
+}
+
+// The endless level as the pilot plays it for 16000 frames: the camera starts section after section
+// over, and the live objects, sampled every second, hold steady instead of piling up with play.
+TEST(PilotaInfinitoTest, SeveralWrapsAndLiveObjectsThatStopGrowing) {
+    GiocoCompleto g;
+    ASSERT_TRUE(g.h->loadScene("inf-Liv"));
+    auto pilota = app::Pilota::installa(g.h->engine());
+    constexpr int secondi = 266, campione = 60;
+    double prima = 0, dopo = 0;
+    for (int s = 0; s < secondi; ++s) {
+        g.h->frames(campione);
+        pilota->osserva();
+        (s < secondi / 2 ? prima : dopo) += static_cast<double>(pilota->vivi());
+    }
+    EXPECT_GE(pilota->conteggi().wraps, 3);
+    EXPECT_EQ(SceneManager::activeSceneName(), "inf-Liv");
+    EXPECT_LT(dopo, prima * 1.25) << "live objects, summed over each half: " << prima << " then " << dopo;
 }
 
 }  // namespace

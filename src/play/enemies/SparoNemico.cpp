@@ -6,6 +6,9 @@
 #include "platform/core/Transform.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
+#include "play/enemies/ScalaTempoLivello.hpp"
+#include "play/level/Gestore.hpp"
+#include "play/level/QuantiOggettiIstanzEffettivi.hpp"
 #include "play/weapons/DotazioneCannone.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
@@ -15,6 +18,7 @@ namespace zv {
 void SparoNemico::start() {
     avviato_ = true;
     giocatore = GameObject::findWithTag("Player");
+    gestore_ = gestoreDelLivello();
     if (periodoAlternanza > 0) invoke("alternaFuoco", periodoAlternanza);
 }
 
@@ -65,6 +69,7 @@ void SparoNemico::spara() {
     ultimoSparo = sparo;
     if (!sparo) return;
     if (auto* d = sparo->getComponent<GestoreDannoSparo>()) d->danno = dannoNemico();
+    QuantiOggettiIstanzEffettivi::censisci(modelloSparo.get(), gestore_.get());
 }
 
 float SparoNemico::dannoNemico() const {

@@ -15,6 +15,8 @@
 
 namespace zv {
 
+class Gestore;
+
 class Transform;
 
 class SparoNemico : public Component {
@@ -43,6 +45,8 @@ public:
     void onDisable() override;
 
 private:
+    Ref<Gestore> gestore_;
+
     bool bersaglioVisibile(const GameObject& g) const;
     void spara();
     float dannoNemico() const;

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.hpp"
 #include "play/hud/Score.hpp"
 #include "play/level/Gestore.hpp"
+#include "play/level/QuantiOggettiIstanzEffettivi.hpp"
 #include "play/level/UtilitaOggetti.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
 
@@ -55,6 +56,7 @@ void MostraPuntoIngame::mostraPunti(GameObject* oggetto, std::int32_t punti, con
     if (!popup) return;
     if (GameObject* tela = GameObject::findWithTag("CanvasWorld"))
         popup->transform().setParent(&tela->transform(), true);
+    QuantiOggettiIstanzEffettivi::censisci(modello, gestore.get());
     ultimoPopup = popup;
     riempi(*popup, punti, testo, dimensione);
 }

@@ -24,6 +24,7 @@
 #include "play/level/AggiungiScia.hpp"
 #include "play/level/CameraMovement.hpp"
 #include "play/level/Gestore.hpp"
+#include "play/level/QuantiOggettiIstanzEffettivi.hpp"
 #include "play/level/UtilitaOggetti.hpp"
 #include "play/pickups/ComportamentoCollez.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
@@ -206,7 +207,7 @@ bool GeneratoreElementi::elaboraRecord(std::string_view cartella, const Elemento
         if (!istanza) return false;
         s.ultimaIstanza = istanza;
         s.palleSubito = false;
-        preparaIstanza(*istanza, modello, e);
+        preparaIstanza(*istanza, *templ, modello, e);
         return true;
     } catch (const std::exception& ex) {
         segnalaUnaVolta("record \"" + e.nome + "\": " + ex.what());
@@ -264,7 +265,8 @@ bool GeneratoreElementi::nellaFinestra(const GameObject& modello, const Elemento
     return e.posizione.y < stato().limiti.alto + margine;
 }
 
-void GeneratoreElementi::preparaIstanza(GameObject& istanza, const std::string& modello, const ElementoMappa& e) {
+void GeneratoreElementi::preparaIstanza(GameObject& istanza, const GameObject& templ, const std::string& modello,
+                                        const ElementoMappa& e) {
     Stato& s = stato();
     Gestore* g = s.gestore.get();
     const bool valoriDaMappa = !g || g->nemiciCasuali.empty();
@@ -274,6 +276,7 @@ void GeneratoreElementi::preparaIstanza(GameObject& istanza, const std::string& 
         mira->impostaBersaglio(g->astronave.get());
     preparaPotenziamento(istanza, e);
     preparaCollezionabile(istanza);
+    QuantiOggettiIstanzEffettivi::censisci(&templ, g);
     if (auto* percorso = istanza.getComponent<SeguiPath>(); percorso && percorso->enabled()) {
         percorso->Reset();
         if (valoriDaMappa && e.velocita != 0) percorso->velocita = e.velocita;
@@ -296,8 +299,8 @@ void GeneratoreElementi::preparaIstanza(GameObject& istanza, const std::string& 
     if (auto* cs = istanza.getComponent<CambiaSprite>(); cs && cs->enabled() && !e.sprite.empty())
         cs->ImpostaSprite(e.sprite);
     if (auto* scia = istanza.getComponent<AggiungiScia>(); scia && !scia->scia && scia->creaScia) {
-        GameObject* templ = caricaModello(std::string(CaricamentoLivello::cartellaParticellari) + "Scia");
-        if (templ) scia->scia = ObjectPoolSystem::Spawn(templ, e.posizione, e.rotazione);
+        GameObject* modelloScia = caricaModello(std::string(CaricamentoLivello::cartellaParticellari) + "Scia");
+        if (modelloScia) scia->scia = ObjectPoolSystem::Spawn(modelloScia, e.posizione, e.rotazione);
     }
 }
 
@@ -322,6 +325,7 @@ GameObject* GeneratoreElementi::istanziaElemento(std::string_view nome, Vec3 pos
         return nullptr;
     }
     didascaliaElemento(*istanza);
+    QuantiOggettiIstanzEffettivi::censisci(templ, stato().gestore.get());
     dimensioneElemento(*istanza, nome, dimensione);
     cadutaElemento(*istanza, cadente);
     if (!animazione.empty())
@@ -469,7 +473,9 @@ GameObject* GeneratoreElementi::istanziaParticellare(std::string_view nome, Vec3
     GameObject* templ =
         Resources::load<GameObject>(std::string(CaricamentoLivello::cartellaParticellari) + std::string(nome));
     if (!templ) return nullptr;
-    return ObjectPoolSystem::Spawn(templ, posizione, Quat{});
+    GameObject* istanza = ObjectPoolSystem::Spawn(templ, posizione, Quat{});
+    if (istanza) QuantiOggettiIstanzEffettivi::censisci(templ, stato().gestore.get());
+    return istanza;
 }
 
 bool GeneratoreElementi::esisteAttivo(std::string_view testo, std::string_view tag) {

@@ -11,6 +11,9 @@
 // the object pool, copying the record's tile values onto the instance; handled records leave the
 // list at the end of the pass. "ferma" records stop the camera instead of spawning.
 //
+// While the level manager's census (`contaIstanzeAttivo`) is on, every spawn from a template that
+// carries a live-object counter also counts that template's live copies.
+//
 // A record that cannot be processed (a missing template, a failure in its set-up) stays pending;
 // only the instance made for that record is given back, and the failure is logged once per level.
 //
@@ -124,7 +127,8 @@ private:
     static std::string nomeModello(const ElementoMappa& e, std::string_view tipo);
     static GameObject* caricaModello(const std::string& percorso);
     static bool nellaFinestra(const GameObject& modello, const ElementoMappa& e);
-    static void preparaIstanza(GameObject& istanza, const std::string& modello, const ElementoMappa& e);
+    static void preparaIstanza(GameObject& istanza, const GameObject& templ, const std::string& modello,
+                               const ElementoMappa& e);
     static void segnalaUnaVolta(const std::string& messaggio);
     static void rimuoviGestiti(std::vector<ElementoMappa>& lista);
     static void preparaCollezionabile(GameObject& istanza);

@@ -112,6 +112,7 @@ void Gestore::awake() {
     creaCanvas();
     copiaListe();
     copiaCombo();
+    nomiSezioni = {"random01", "random02", "random03", "random04"};
     collegaDialogo();
     preparaNave();
     avviaSalvataggi();
@@ -121,6 +122,10 @@ void Gestore::awake() {
     origineMusica = richiesto("OrigineAudioMusica");
     creaMappa();
     trovaStrati();
+    if (modalitaInfinita) {
+        lunghezzaSezioneBase = lunghezzaSezione;
+        scegliSezioneInfinita();
+    }
     tingiMappa();
     tavolaElementi = GameObject::find("TavolaElementiPosseduti");
     spegniComponenti();
@@ -138,6 +143,10 @@ void Gestore::awake() {
         GeneratoreElementi::istanziaParticellare("Portale", {c.x, c.y - 3, -2}, 1);
     }
     CaricamentoLivello::scenaDaCaricare.clear();
+    if (modalitaInfinita) {
+        mescola(nemiciCasuali);
+        mescola(collezionabiliCasuali);
+    }
     spriteNave = astronave ? astronave->getComponent<SpriteRenderer>() : nullptr;
 }
 
@@ -294,15 +303,21 @@ void Gestore::trovaStrati() {
         if (Transform* t = m->transform().find(nomeStrato2)) strato2 = &t->gameObject();
 }
 
-// The map's tiles are drawn in a dimmed grey so that ships and shots stand out.
+// The map's tiles are drawn in a dimmed grey so that ships and shots stand out: the layers "Primo"
+// and "Secondo" of a numbered level's map, every section of the endless one.
 void Gestore::tingiMappa() {
     coloriMappa.assign(3, grigioMappa);
+    const char* radiceCercata = modalitaInfinita ? "infMap" : "Mappa";
     for (GameObject* radice : gameObject().scene().rootObjects()) {
-        if (modalitaInfinita || radice->name().find("Mappa") == std::string::npos) continue;
-        for (const char* parte : {"Primo", "Secondo"})
-            if (Transform* t = radice->transform().find(parte))
-                for (Transform* tile : t->children())
-                    if (auto* sr = tile->gameObject().getComponent<SpriteRenderer>()) sr->color = coloriMappa[0];
+        if (radice->name().find(radiceCercata) == std::string::npos) continue;
+        for (Transform* parte : radice->transform().children()) {
+            const std::string& nome = parte->gameObject().name();
+            const bool tinta =
+                modalitaInfinita ? nome.find("random") != std::string::npos : nome == "Primo" || nome == "Secondo";
+            if (!tinta) continue;
+            for (Transform* tile : parte->children())
+                if (auto* sr = tile->gameObject().getComponent<SpriteRenderer>()) sr->color = coloriMappa[0];
+        }
         return;
     }
 }
@@ -338,6 +353,10 @@ void Gestore::leggiMappa() {
     // "Potenziamento_5" ends first and "Mattoncini" second.
     spostaElementoInTesta(elementiOggetti, "Mattoncini", 0);
     spostaElementoInTesta(elementiOggetti, "Potenziamento_5", 0);
+    if (modalitaInfinita) {
+        copiaNemici = elementiNemici;
+        copiaOggetti = elementiOggetti;
+    }
 }
 
 void Gestore::precaricaListe() {
@@ -378,9 +397,63 @@ void Gestore::start() {
 }
 
 void Gestore::update() {
+    avvolgiSezione();
     aggiornaTimer();
     generaElementi();
     muoviStrati();
+}
+
+// A section length of 0 never wraps; nor does a negative one, which would wrap on every frame.
+void Gestore::avvolgiSezione() {
+    GameObject* cam = telecamera.get();
+    if (lunghezzaSezione <= 0 || !cam || cam->transform().position().y < lunghezzaSezione) return;
+    const float l = lunghezzaSezione;
+    if (GameObject* s = strato.get()) {
+        const Vec3 p = s->transform().position();
+        s->transform().setPosition({p.x, altezzaSezione, p.z});
+    }
+    for (GameObject* go : {cam, pollice.get(), pulviscolo.get()}) {
+        if (!go) continue;
+        const Vec3 p = go->transform().position();
+        go->transform().setPosition({p.x, p.y - l, p.z});
+    }
+    GameObject* nave = astronave.get();
+    if (auto* danno = nave ? nave->getComponent<GestoreDanno>() : nullptr)
+        for (const char* tag : {"Collezionabile", "Nemici", "Energia", "ProiettilePlayer", "Bullet"})
+            danno->abbassaOggettiConTag(tag, l);
+    mescola(nemiciCasuali);
+    mescola(collezionabiliCasuali);
+    scegliSezioneInfinita();
+    elementiNemici = copiaNemici;
+    elementiOggetti = copiaOggetti;
+}
+
+void Gestore::scegliSezioneInfinita() {
+    RandomGenerator sorte(static_cast<std::uint32_t>(Random::wallClockMilliseconds()));
+    std::int32_t a = sorte.range(0, 5);
+    while (a == ultimaSezione) a = sorte.range(0, 5);
+    ultimaSezione = a;
+    GameObject* m = mappa.get();
+    const auto numero = static_cast<std::size_t>(a);
+    if (m && altezzeMappaSezioni_.empty())
+        for (const std::string& nome : nomiSezioni) {
+            Transform* t = m->transform().find(nome);
+            altezzeMappaSezioni_.push_back(t ? t->position().y : 0);
+        }
+    lunghezzaSezione = numero < nomiSezioni.size() ? lunghezzaSezioneBase : lunghezzaTrattoVuoto;
+    for (std::size_t i = 0; i < nomiSezioni.size(); ++i) {
+        Transform* t = m ? m->transform().find(nomiSezioni[i]) : nullptr;
+        if (!t) {
+            if (i == numero) Log::error("Gestore: the map has no section \"" + nomiSezioni[i] + "\"");
+            continue;
+        }
+        t->gameObject().setActive(i == numero);
+        if (i != numero) continue;
+        const Vec3 p = t->position();
+        altezzaSezione = altezzeMappaSezioni_[i] + rialzoSezione;
+        t->setPosition({p.x, altezzaSezione, p.z});
+        strato = &t->gameObject();
+    }
 }
 
 void Gestore::aggiornaTimer() {

@@ -14,6 +14,14 @@
 // the first second of game time on, stopped once `livelloFinito`), hands the spawn lists to the
 // element generator and moves the map's moving layers.
 //
+// The endless level ("inf-Liv") plays one map section at a time: its map has the children
+// "random01".."random04" (under a root named "infMap"), and each time the camera has climbed
+// `lunghezzaSezione` the camera, the thumb, the floating dust and every live collectible, enemy,
+// energy pick-up and shot move back down by that length, the next section is chosen at random
+// (never the same twice in a row; a fifth outcome is an empty stretch of 30 units) and the spawn
+// lists start again from the copies kept at level start. A section is always shown 13 units above
+// the height the map gives it, however many times it comes round.
+//
 // The other in-level components read and write the public flags below, and call pausa/riprendi,
 // ripristinaNave, spegniComponenti and the helpers. diScena() finds it on "GameController".
 #pragma once
@@ -82,7 +90,12 @@ public:
     Ref<GameObject> telecamera;
     Ref<GameObject> mappa;
     Ref<GameObject> strato, strato2;
+    float altezzaSezione = 0;
+    float lunghezzaSezioneBase = 0;
+    std::int32_t ultimaSezione = 99;
+    std::vector<std::string> nomiSezioni;
     std::vector<ElementoMappa> elementiNemici, elementiOggetti;
+    std::vector<ElementoMappa> copiaNemici, copiaOggetti;
     std::vector<std::string> nomiNemiciMappa;
     std::vector<std::string> listaCollezionabili;
     std::vector<PrecaricoPool> precarichiParticellari, precarichiOggetti, precarichiRegalini;
@@ -135,6 +148,11 @@ public:
     static void spostaElementoInTesta(std::vector<ElementoMappa>& lista, std::string_view nome, std::size_t indice);
     // Fisher-Yates with `casuale`.
     void mescola(std::vector<std::string>& lista);
+    // The next endless section (0..3) or the empty stretch (4), never the last one again.
+    void scegliSezioneInfinita();
+
+    static constexpr float lunghezzaTrattoVuoto = 30;
+    static constexpr float rialzoSezione = 13;
 
     void awake() override;
     void start() override;
@@ -161,6 +179,7 @@ private:
     void precaricaListe();
     void rimuoviStratiEditor();
     void posizionaPartenza();
+    void avvolgiSezione();
     void aggiornaTimer();
     void generaElementi();
     void muoviStrati();
@@ -170,6 +189,10 @@ private:
     void scalaGrigi(bool attiva);
     void contaInvulnerabilita(bool attiva);
     Inventario* inventario() const;
+
+    // Each section's height in the map as first found, so a section that comes round again is
+    // placed from there and not from wherever its last turn left it.
+    std::vector<float> altezzeMappaSezioni_;
 };
 
 }  // namespace zv

@@ -1,3 +1,4 @@
+#include "platform/core/ProcessState.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "play/PlayTypes.hpp"
 #include "play/level/AggiungiScia.hpp"
@@ -8,6 +9,8 @@
 #include "play/level/DistruggiSeVarcaConfini_Easy.hpp"
 #include "play/level/Distruggiti.hpp"
 #include "play/level/Gestore.hpp"
+#include "play/level/ImmettiElementiACaso.hpp"
+#include "play/level/QuantiOggettiIstanzEffettivi.hpp"
 #include "play/level/SettaMuri.hpp"
 #include "state/scenes/ApplicaAnimazione.hpp"
 
@@ -96,6 +99,21 @@ void registerLevelTypes() {
     r.add<Distruggiti>("Distruggiti")
         .field("ritardo", &Distruggiti::ritardo)
         .method("Autodistruzione", &Distruggiti::Autodistruzione);
+    r.add<ImmettiElementiACaso>("ImmettiElementiACaso")
+        .field("elementi", &ImmettiElementiACaso::elementi)
+        .field("intervallo", &ImmettiElementiACaso::intervallo)
+        .field("percentuale", &ImmettiElementiACaso::percentuale)
+        .field("massimoPerGiro", &ImmettiElementiACaso::massimoPerGiro)
+        .field("nemici", &ImmettiElementiACaso::nemici)
+        .field("grandi", &ImmettiElementiACaso::grandi)
+        .field("nonConCameraFerma", &ImmettiElementiACaso::nonConCameraFerma)
+        .field("unoAllaVolta", &ImmettiElementiACaso::unoAllaVolta)
+        .field("tempo", &ImmettiElementiACaso::tempo);
+    addProcessReset("ImmettiElementiACaso", [] { ImmettiElementiACaso::camera().reset(); });
+    r.add<QuantiOggettiIstanzEffettivi>("QuantiOggettiIstanzEffettivi")
+        .field("massimo", &QuantiOggettiIstanzEffettivi::massimo)
+        .field("attuali", &QuantiOggettiIstanzEffettivi::attuali)
+        .method("contaIstanze", &QuantiOggettiIstanzEffettivi::contaIstanze);
     r.add<AggiungiScia>("AggiungiScia").field("scia", &AggiungiScia::scia).field("creaScia", &AggiungiScia::creaScia);
 }
 

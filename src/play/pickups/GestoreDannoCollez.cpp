@@ -23,6 +23,10 @@
 
 namespace zv {
 
+void GestoreDannoCollez::awake() {
+    puntiModello_ = punti;
+}
+
 void GestoreDannoCollez::start() {
     if (scalaIniziale.x == 0) scalaIniziale = transform().localScale();
     inAttrazione = false;
@@ -59,6 +63,7 @@ bool GestoreDannoCollez::attraibile() const {
 
 void GestoreDannoCollez::Ripristina() {
     preso_ = false;
+    punti = puntiModello_;
     cadente = false;
     togliBagliore();
     if (!attraibile()) return;

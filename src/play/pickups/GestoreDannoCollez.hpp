@@ -11,7 +11,9 @@
 // A collectible is taken at most once per life: further contacts in the same physics step, a sweep
 // or a late timer find it already taken. Its pending timers (the attraction step, a delayed
 // pick-up) are cancelled when it goes back to its pool, so they never reach its next life.
-// Reuse from the pool runs `Ripristina` (from its second enable on).
+// Reuse from the pool runs `Ripristina` (from its second enable on), which also gives it back the
+// template's points: a point multiplier drawn for one life must not carry into the next, where it
+// would multiply again.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -67,6 +69,7 @@ public:
     std::shared_ptr<GestoreSalvataggi> salvataggi;
     Ref<Gestore> gestore;
 
+    void awake() override;
     void start() override;
     void onEnable() override;
     void onTriggerEnter2D(Collider2D& altro) override;
@@ -100,6 +103,7 @@ private:
     GameObject* astronave() const;
 
     bool avviato_ = false;
+    std::int32_t puntiModello_ = 0;
     bool preso_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "play/pickups/CountdownPotenz.hpp"
 #include "play/pickups/GestoreComboESpeciali.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
+#include "play/pickups/InBolla.hpp"
 #include "play/pickups/Inventario.hpp"
 #include "play/pickups/Potenzia.hpp"
 
@@ -58,6 +59,11 @@ void registerPickupTypes() {
         .field("bagliore", &ComportamentoCollez::bagliore)
         .field("chiaveTesto", &ComportamentoCollez::chiaveTesto)
         .method("Reset", &ComportamentoCollez::Reset);
+    r.add<InBolla>("InBolla")
+        .field("attiva", &InBolla::attiva)
+        .field("colore", &InBolla::colore)
+        .field("alfa", &InBolla::alfa)
+        .field("scala", &InBolla::scala);
     r.add<GestoreDannoCollez>("GestoreDannoCollez")
         .field("punti", &GestoreDannoCollez::punti)
         .field("energia", &GestoreDannoCollez::energia)

@@ -10,6 +10,7 @@
 #include "play/enemies/MoveForward.hpp"
 #include "play/enemies/ScalaTempoLivello.hpp"
 #include "play/level/Gestore.hpp"
+#include "play/level/QuantiOggettiIstanzEffettivi.hpp"
 #include "play/pickups/GestoreComboESpeciali.hpp"
 #include "play/player/GestioneBarraEnergia.hpp"
 #include "play/player/SparoAttivo.hpp"
@@ -109,6 +110,7 @@ void ModuloSparo::spara() {
     if (velocitaSparo != 0)
         if (auto* mover = sparo->getComponent<MoveForward>()) mover->velocitaMin = mover->velocitaMax = velocitaSparo;
     if (alternaSprite) alterna(*sparo);
+    QuantiOggettiIstanzEffettivi::censisci(modelloSparo.get(), gestore_.get());
     sparo->transform().setPosition(bocca);
 }
 

@@ -5,6 +5,9 @@
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "play/enemies/MoveForward.hpp"
+#include "play/enemies/ScalaTempoLivello.hpp"
+#include "play/level/Gestore.hpp"
+#include "play/level/QuantiOggettiIstanzEffettivi.hpp"
 #include "play/weapons/DotazioneCannone.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
 
@@ -12,6 +15,7 @@ namespace zv {
 
 void SparoGiocatoreSupplementari::start() {
     sorgente_ = sorgenteSuoni();
+    gestore_ = gestoreDelLivello();
     offsetSparo = {latoBocca, altezzaBocca, 0};
 }
 
@@ -31,6 +35,7 @@ void SparoGiocatoreSupplementari::spara() {
     ultimoSparo = sparo;
     if (!sparo) return;
     if (seguiCannone) seguiQuestoCannone(*sparo);
+    QuantiOggettiIstanzEffettivi::censisci(modelloSparo.get(), gestore_.get());
     sparo->transform().setPosition(bocca);
 }
 

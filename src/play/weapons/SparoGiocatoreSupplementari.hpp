@@ -14,6 +14,7 @@ namespace zv {
 
 class AudioClip;
 class AudioSource;
+class Gestore;
 
 class SparoGiocatoreSupplementari : public Component {
 public:
@@ -42,6 +43,7 @@ private:
     void seguiQuestoCannone(GameObject& sparo);
 
     Ref<AudioSource> sorgente_;
+    Ref<Gestore> gestore_;
 };
 
 }  // namespace zv

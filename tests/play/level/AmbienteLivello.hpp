@@ -71,6 +71,24 @@ protected:
         h.create("CanvasWorld")->setTag("CanvasWorld");
     }
 
+    // The element generator's surroundings without a level: the main camera at the origin with its
+    // scroll, "GameController" with a started save holder and a level manager that never wakes (no
+    // ship, HUD or map), frames of 0.02 s, the generator initialised.
+    Gestore* gestoreDormiente() {
+        Time::setTargetFrameRate(50);
+        camera = h.create("Main Camera");
+        camera->addComponent<Camera>();
+        scorrimento = camera->addComponent<CameraMovement>();
+        GameObject* gc = h.create("GameController");
+        gc->addComponent<DichiarazionePersistenti>();
+        h.scene().suspendCallbacks();
+        auto* g = gc->addComponent<Gestore>();
+        h.scene().resumeCallbacks();
+        h.frames(1);
+        GeneratoreElementi::inizializza();
+        return g;
+    }
+
     // "GameController" built with `impostazioni` applied before the manager wakes.
     Gestore* livello(const std::function<void(Gestore&)>& impostazioni = {}) {
         if (!camera) oggettiDiScena();

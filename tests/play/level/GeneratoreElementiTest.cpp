@@ -25,17 +25,8 @@ ElementoMappa record(std::string nome, float y, float x = 0) {
 class GeneratoreElementiTest : public AmbienteLivello {
 protected:
     void SetUp() override {
-        Time::setTargetFrameRate(50);
-        camera = h.create("Main Camera");
-        camera->addComponent<Camera>();
-        scorrimento = camera->addComponent<CameraMovement>();
-        GameObject* gc = h.create("GameController");
-        salvataggi = gc->addComponent<DichiarazionePersistenti>()->salvataggi;
-        h.scene().suspendCallbacks();
-        gestore = gc->addComponent<Gestore>();
-        h.scene().resumeCallbacks();
-        h.frames(1);
-        GeneratoreElementi::inizializza();
+        gestore = gestoreDormiente();
+        salvataggi = gestore->getComponent<DichiarazionePersistenti>()->salvataggi;
         alto = GeneratoreElementi::limitiSchermo().alto;
     }
     void chiama(std::vector<ElementoMappa>& lista, const char* tipo = "nemici") {

@@ -148,6 +148,17 @@ TEST_F(Collezionabili, RegressionAFruitReturnedAndRespawnedWithinAFifthOfASecond
     EXPECT_EQ(frutti(), 1);
 }
 
+// A drop's point multiplier belongs to that life: reused, the fruit is worth its template's points.
+TEST_F(Collezionabili, RegressionAPointMultiplierDoesNotCompoundOverPoolReuse) {
+    GestoreDannoCollez* d = collezionabile("Fragola");
+    const std::int32_t base = d->punti;
+    d->punti = base * 4;  // as the generator's "X4!" leaves it
+    d->Die();
+    GestoreDannoCollez* di_nuovo = collezionabile("Fragola");
+    ASSERT_EQ(di_nuovo, d);
+    EXPECT_EQ(di_nuovo->punti, base);
+}
+
 TEST_F(Collezionabili, RegressionADelayedPickUpDoesNotStrikeTheNextLife) {
     GestoreDannoCollez* d = collezionabile("Gemma");
     GameObject* go = &d->gameObject();
