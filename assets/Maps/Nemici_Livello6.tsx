@@ -1,65 +1,91 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Nemici_Livello6" tilewidth="64" tileheight="64" tilecount="5" columns="4">
+<tileset version="1.10" tiledversion="1.10.2" name="Nemici_Livello6" tilewidth="64" tileheight="64" tilecount="7" columns="4">
  <image source="Sfondo_Livello6.png" width="256" height="64"/>
   <tile id="0" type="NavettaNemica">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="3.45"/>
+    <property name="vita" value="3.9"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="950"/>
+    <property name="puntiMorte" value="720"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
-    <property name="velocita" value="1.29"/>
-    <property name="velocitaMassima" value="1.94"/>
+    <property name="velocita" value="1.38"/>
+    <property name="velocitaMassima" value="2.07"/>
    </properties>
   </tile>
-  <tile id="1" type="NavettaVentaglio">
+  <tile id="1" type="CacciaVeloce">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="5.75"/>
+    <property name="vita" value="2.6"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1890"/>
+    <property name="puntiMorte" value="960"/>
+    <property name="puntiColpo" value="10"/>
+    <property name="dropMin" value="0"/>
+    <property name="dropMax" value="2"/>
+    <property name="velocita" value="2.88"/>
+    <property name="velocitaMassima" value="4.02"/>
+   </properties>
+  </tile>
+  <tile id="2" type="NavettaVentaglio">
+   <properties>
+    <property name="attivo" value="si"/>
+    <property name="vita" value="6.5"/>
+    <property name="danno" value="2"/>
+    <property name="puntiMorte" value="1430"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
-    <property name="velocita" value="1.07"/>
-    <property name="velocitaMassima" value="1.5"/>
+    <property name="velocita" value="1.15"/>
+    <property name="velocitaMassima" value="1.61"/>
    </properties>
   </tile>
-  <tile id="2" type="NavettaSerpente">
+  <tile id="3" type="NavettaSerpente">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.6"/>
+    <property name="vita" value="5.2"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="2210"/>
+    <property name="puntiMorte" value="1670"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
-    <property name="velocita" value="0.27"/>
+    <property name="velocita" value="0.29"/>
    </properties>
   </tile>
-  <tile id="3" type="MinaRotante">
+  <tile id="4" type="CorazzataPesante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="9.2"/>
+    <property name="vita" value="18.2"/>
+    <property name="danno" value="3"/>
+    <property name="puntiMorte" value="2870"/>
+    <property name="puntiColpo" value="15"/>
+    <property name="dropMin" value="2"/>
+    <property name="dropMax" value="4"/>
+    <property name="velocita" value="0.57"/>
+    <property name="velocitaMassima" value="0.8"/>
+   </properties>
+  </tile>
+  <tile id="5" type="MinaRotante">
+   <properties>
+    <property name="attivo" value="si"/>
+    <property name="vita" value="10.4"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="2840"/>
+    <property name="puntiMorte" value="2150"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
    </properties>
   </tile>
-  <tile id="4" type="boss_Aurora">
+  <tile id="6" type="boss_Aurora">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="275"/>
+    <property name="vita" value="350"/>
     <property name="danno" value="4"/>
-    <property name="puntiMorte" value="36500"/>
+    <property name="puntiMorte" value="28900"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>
-    <property name="velocita" value="0.09"/>
+    <property name="velocita" value="0.1"/>
    </properties>
   </tile>
 </tileset>

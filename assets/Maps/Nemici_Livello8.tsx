@@ -1,78 +1,91 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Nemici_Livello8" tilewidth="64" tileheight="64" tilecount="6" columns="4">
+<tileset version="1.10" tiledversion="1.10.2" name="Nemici_Livello8" tilewidth="64" tileheight="64" tilecount="7" columns="4">
  <image source="Sfondo_Livello8.png" width="256" height="64"/>
   <tile id="0" type="NavettaNemica">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="3.63"/>
-    <property name="danno" value="2"/>
-    <property name="puntiMorte" value="650"/>
+    <property name="vita" value="4.26"/>
+    <property name="danno" value="3"/>
+    <property name="puntiMorte" value="520"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
-    <property name="dropMax" value="3"/>
-    <property name="velocita" value="1.33"/>
-    <property name="velocitaMassima" value="1.99"/>
+    <property name="dropMax" value="4"/>
+    <property name="velocita" value="1.45"/>
+    <property name="velocitaMassima" value="2.18"/>
    </properties>
   </tile>
-  <tile id="1" type="CecchinoMirato">
+  <tile id="1" type="CacciaVeloce">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.84"/>
-    <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1080"/>
+    <property name="vita" value="2.84"/>
+    <property name="danno" value="3"/>
+    <property name="puntiMorte" value="700"/>
     <property name="puntiColpo" value="10"/>
-    <property name="dropMin" value="1"/>
+    <property name="dropMin" value="0"/>
     <property name="dropMax" value="3"/>
-    <property name="velocita" value="0.88"/>
-    <property name="velocitaMassima" value="1.33"/>
+    <property name="velocita" value="3.02"/>
+    <property name="velocitaMassima" value="4.23"/>
    </properties>
   </tile>
   <tile id="2" type="NavettaSerpente">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.84"/>
-    <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1520"/>
+    <property name="vita" value="5.68"/>
+    <property name="danno" value="3"/>
+    <property name="puntiMorte" value="1220"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
-    <property name="dropMax" value="3"/>
-    <property name="velocita" value="0.28"/>
+    <property name="dropMax" value="4"/>
+    <property name="velocita" value="0.3"/>
    </properties>
   </tile>
-  <tile id="3" type="CorazzataPesante">
+  <tile id="3" type="ArieteKamikaze">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="16.94"/>
-    <property name="danno" value="3"/>
-    <property name="puntiMorte" value="2600"/>
+    <property name="vita" value="4.26"/>
+    <property name="danno" value="4"/>
+    <property name="puntiMorte" value="870"/>
+    <property name="puntiColpo" value="10"/>
+    <property name="dropMin" value="0"/>
+    <property name="dropMax" value="3"/>
+    <property name="velocita" value="5.45"/>
+    <property name="velocitaMassima" value="6.65"/>
+   </properties>
+  </tile>
+  <tile id="4" type="CorazzataPesante">
+   <properties>
+    <property name="attivo" value="si"/>
+    <property name="vita" value="19.88"/>
+    <property name="danno" value="4"/>
+    <property name="puntiMorte" value="2090"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
-    <property name="dropMax" value="4"/>
-    <property name="velocita" value="0.55"/>
-    <property name="velocitaMassima" value="0.77"/>
+    <property name="dropMax" value="5"/>
+    <property name="velocita" value="0.6"/>
+    <property name="velocitaMassima" value="0.85"/>
    </properties>
   </tile>
-  <tile id="4" type="MinaRotante">
+  <tile id="5" type="MinaRotante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="9.68"/>
-    <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1950"/>
+    <property name="vita" value="11.36"/>
+    <property name="danno" value="3"/>
+    <property name="puntiMorte" value="1570"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
-    <property name="dropMax" value="3"/>
+    <property name="dropMax" value="4"/>
    </properties>
   </tile>
-  <tile id="5" type="boss_Vortice">
+  <tile id="6" type="boss_Vortice">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="285"/>
-    <property name="danno" value="4"/>
-    <property name="puntiMorte" value="26600"/>
+    <property name="vita" value="390"/>
+    <property name="danno" value="5"/>
+    <property name="puntiMorte" value="22400"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>
-    <property name="velocita" value="0.09"/>
+    <property name="velocita" value="0.11"/>
    </properties>
   </tile>
 </tileset>

@@ -94,22 +94,23 @@ PERCORSI = {
 # One row per planet. d: difficulty 0..1 (hulls, damage, speed); passo: map pixels between waves;
 # fila: enemies in a row wave; mix: wave kinds drawn in turn; tinta: the planet's hue (tiles, sky).
 PIANETI = {
-    2: dict(d=0.05, passo=440, fila=3, mix=["fila", "fila", "picchiata", "fila", "asteroidi"], tinta="8C7A5C"),
-    3: dict(d=0.10, passo=435, fila=3, mix=["fila", "ventaglio", "fila", "picchiata", "asteroidi"], tinta="6E8C6A"),
-    4: dict(d=0.15, passo=430, fila=3, mix=["fila", "ventaglio", "serpente", "fila", "asteroidi"], tinta="87688C"),
-    5: dict(d=0.20, passo=425, fila=3, mix=["ventaglio", "fila", "corazzata", "serpente", "fila"], tinta="8C6266"),
-    6: dict(d=0.25, passo=420, fila=3, mix=["mina", "fila", "ventaglio", "serpente", "fila"], tinta="66748F"),
-    7: dict(d=0.30, passo=415, fila=3, mix=["corazzata", "fila", "mina", "ventaglio", "serpente"], tinta="5E8A80"),
-    8: dict(d=0.35, passo=410, fila=3, mix=["serpente", "corazzata", "fila", "mina", "cecchini", "fila"],
-            tinta="8F6C82"),
-    9: dict(d=0.40, passo=405, fila=3, mix=["corazzata", "mina", "fila", "ventaglio", "cecchini", "serpente"],
+    2: dict(d=0.10, passo=440, fila=3, mix=["fila", "cecchini", "picchiata", "fila", "asteroidi"], tinta="8C7A5C"),
+    3: dict(d=0.20, passo=430, fila=3, mix=["fila", "ventaglio", "picchiata", "cecchini", "asteroidi"],
+            tinta="6E8C6A"),
+    4: dict(d=0.30, passo=420, fila=3, mix=["ventaglio", "serpente", "fila", "ariete", "cecchini"], tinta="87688C"),
+    5: dict(d=0.40, passo=410, fila=3, mix=["corazzata", "fila", "serpente", "ariete", "ventaglio"], tinta="8C6266"),
+    6: dict(d=0.50, passo=405, fila=4, mix=["mina", "ventaglio", "corazzata", "picchiata", "serpente"],
+            tinta="66748F"),
+    7: dict(d=0.60, passo=400, fila=4, mix=["misto", "ariete", "corazzata", "mina", "cecchini"], tinta="5E8A80"),
+    8: dict(d=0.70, passo=395, fila=4, mix=["corazzata", "serpente", "misto", "ariete", "mina"], tinta="8F6C82"),
+    9: dict(d=0.80, passo=385, fila=4, mix=["misto", "corazzata", "mina", "ariete", "ventaglio", "serpente"],
             tinta="8F6A52"),
-    10: dict(d=0.45, passo=400, fila=3, mix=["corazzata", "mina", "ventaglio", "cecchini", "serpente", "fila"],
+    10: dict(d=0.90, passo=375, fila=4, mix=["corazzata", "mina", "misto", "ariete", "serpente", "ventaglio"],
              tinta="7A7394"),
 }
 
 FRUTTI = ["Fragola", "Gemma"]  # the map collectibles that make combos
-DANNO_IN_PIU = 2.0  # from this difficulty on, every hit costs one more energy
+DANNO_IN_PIU = 0.6  # from this difficulty on, every hit costs one more energy
 
 
 def taratura(tipo, d):
@@ -128,7 +129,7 @@ def taratura(tipo, d):
 
 
 def taratura_boss(d):
-    return {"attivo": "si", "vita": fmt(BOSS["vita"] * (1 + 0.4 * d)),
+    return {"attivo": "si", "vita": fmt(BOSS["vita"] * (1 + 0.8 * d)),
             "danno": str(BOSS["danno"] + (1 if d >= DANNO_IN_PIU else 0)),
             "puntiMorte": str(BOSS["morte"]), "puntiColpo": str(BOSS["colpo"]), "dropMin": str(BOSS["drop"][0]),
             "dropMax": str(BOSS["drop"][1]), "velocita": fmt(BOSS["vel"] * (1 + 0.5 * d))}
@@ -491,13 +492,17 @@ def aggiungi_al_build(livelli):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--only", type=int, action="append", help="level number (2..10); repeatable")
+    ap.add_argument("--variante", type=int, help="lay the levels out from another seed (to try layouts)")
     a = ap.parse_args()
+    if a.variante is not None:
+        for cfg in PIANETI.values():
+            cfg["variante"] = a.variante
     livelli = a.only or sorted(PIANETI)
     for n in livelli:
         if n not in PIANETI:
             sys.exit("genera_livelli: no level %d (2..10)" % n)
         cfg = PIANETI[n]
-        rnd = random.Random(n)
+        rnd = random.Random(n + 100 * cfg.get("variante", 0))
         nemici, oggetti = disponi(n, cfg, rnd)
         usati = {k for k, _, _ in nemici}
         tarature = {k: taratura(k, cfg["d"]) for k in TIPI if k in usati}
