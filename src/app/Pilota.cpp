@@ -35,6 +35,7 @@ constexpr float kPassoColonne = 0.2f;     // the columns the pilot weighs, world
 constexpr float kPesoDistanza = 0.3f;     // weight of a unit away from the enemy it chases
 constexpr float kMargineUscita = 0.6f;    // vanishing this near the bottom edge is leaving, not dying
 constexpr float kRaggioRaccolta = 1.2f;   // a collectible vanishing this near the ship was taken
+constexpr float kSottoPaletta = 0.3f;     // a ball this far below the ship is past saving
 
 // Buttons that move each screen on, in the order a player would look for them.
 const std::vector<std::string_view>& pulsantiDi(const std::string& scena) {
@@ -245,6 +246,7 @@ bool Pilota::marcaBersagli(InputSystem& input) {
 // danger in it (bullets coming down, enemies about to ram) and the worst danger on the way there.
 Vec2 Pilota::meta(Vec3 nave) const {
     const float basso = centroVista_.y - metaVista_.y, alto = centroVista_.y + metaVista_.y;
+    if (std::optional<float> x = pallinaDaParare(nave)) return {*x, basso + 2 * metaVista_.y * kAltezzaNave};
     const float sx = centroVista_.x - metaVista_.x + 0.4f, dx = centroVista_.x + metaVista_.x - 0.4f;
     float inseguito = centroVista_.x, piuBasso = alto;
     for (const auto& [k, v] : nemici_) {
@@ -265,6 +267,21 @@ Vec2 Pilota::meta(Vec3 nave) const {
         }
     }
     return {migliore, basso + 2 * metaVista_.y * kAltezzaNave};
+}
+
+std::optional<float> Pilota::pallinaDaParare(Vec3 nave) const {
+    if (mattoncini_.empty()) return std::nullopt;
+    std::optional<float> x;
+    float piuBassa = std::numeric_limits<float>::max();
+    for (const auto& [k, v] : palline_) {
+        const Vec3& p = v.posizione;
+        const bool cade = p.y < v.precedente.y;
+        if (cade && p.y > nave.y - kSottoPaletta && p.y < piuBassa && std::abs(p.x - centroVista_.x) <= metaVista_.x) {
+            piuBassa = p.y;
+            x = p.x;
+        }
+    }
+    return x;
 }
 
 // How dangerous the column x is for the ship: bullets above it within `sopra`, nearer ones
@@ -316,6 +333,8 @@ void Pilota::guardaSotto(GameObject& go) {
         sguardo_.missili.push_back(&go);
     else if (tag == "Immortale" && !sguardo_.pollice)
         sguardo_.pollice = &go;
+    if (go.name().find("Mattoncino") != std::string::npos) sguardo_.mattoncini.push_back(&go);
+    if (go.name().find("Pallina") != std::string::npos) sguardo_.palline.push_back(&go);
     if (!sguardo_.nave && go.name() == "PlayerShip") sguardo_.nave = &go;
     if (go.getComponent<TileMapInfo>()) return;  // the map's tiles are scenery
     for (Transform* figlio : go.transform().children()) guardaSotto(figlio->gameObject());
@@ -333,6 +352,8 @@ void Pilota::osserva() {
     aggiorna(spari_, sguardo_.spari, &conteggi_.shots, {});
     aggiorna(missili_, sguardo_.missili, &conteggi_.missiles, {});
     aggiorna(collezionabili_, sguardo_.collezionabili, nullptr, {&conteggi_.pickups, &Pilota::raccoltoDallaNave});
+    aggiorna(mattoncini_, sguardo_.mattoncini, &conteggi_.bricks, {});
+    aggiorna(palline_, sguardo_.palline, nullptr, {});
 }
 
 // A camera that drops by more than the whole view from one frame to the next, with no change of
@@ -351,8 +372,11 @@ void Pilota::aggiorna(Elenco& elenco, const std::vector<GameObject*>& visti, lon
     for (GameObject* go : visti) {
         const void* chiave = go->anchor().get();
         ora.insert(chiave);
-        auto [it, nuovo] = elenco.try_emplace(chiave, Visto{Ref<GameObject>(go), {}});
-        it->second.posizione = go->transform().position();
+        auto [it, nuovo] = elenco.try_emplace(chiave, Visto{Ref<GameObject>(go), {}, {}});
+        // Physics does not step on every frame: the last place it moved from gives its heading.
+        const Vec3 qui = go->transform().position();
+        if (nuovo || qui != it->second.posizione) it->second.precedente = nuovo ? qui : it->second.posizione;
+        it->second.posizione = qui;
         if (nuovo && comparsi) ++*comparsi;
     }
     for (auto it = elenco.begin(); it != elenco.end();) {
@@ -382,7 +406,8 @@ std::string Pilota::riepilogo() const {
            " spawned=" + std::to_string(conteggi_.spawned) + " shots=" + std::to_string(conteggi_.shots) +
            " kills=" + std::to_string(conteggi_.kills) + " pickups=" + std::to_string(conteggi_.pickups) +
            " missiles=" + std::to_string(conteggi_.missiles) + " wraps=" + std::to_string(conteggi_.wraps) +
-           " live=" + std::to_string(vivi_) + " levels=" + (livelliGiocati_.empty() ? "-" : livelliGiocati_);
+           " live=" + std::to_string(vivi_) + " bricks=" + std::to_string(conteggi_.bricks) +
+           " levels=" + (livelliGiocati_.empty() ? "-" : livelliGiocati_);
 }
 
 }  // namespace zv::app

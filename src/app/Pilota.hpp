@@ -19,11 +19,13 @@
 // shots (tag "ProiettilePlayer") that came into play, homing missiles (tag "Missile") that came
 // into play, enemies that vanished inside the view (not
 // off its bottom edge) and collectibles (tags "Collezionabile", "Energia") that vanished beside the
-// ship. Score and lives are read off the HUD texts "Punteggio" and "Vite". It also counts the
-// camera's wraps (a drop of more than one view height from one frame to the next in the same scene,
-// as when the endless level starts its next section) and the live objects of the last look (every
-// active object but the map's tiles). It holds no game rule: nothing here reads a component of the
-// game. The level map's tiles are scenery it skips.
+// ship, and the bricks (names containing "Mattoncino") that came into play. While bricks stand and a
+// ball ("Pallina" in its name) falls towards the ship, it keeps the ship under the lowest such ball
+// so that the paddle sends it back. Score and lives are read off the HUD texts "Punteggio" and
+// "Vite". It also counts the camera's wraps (a drop of more than one view height from one frame to
+// the next in the same scene, as when the endless level starts its next section) and the live
+// objects of the last look (every active object but the map's tiles). It holds no game rule:
+// nothing here reads a component of the game. The level map's tiles are scenery it skips.
 #pragma once
 #include <map>
 #include <memory>
@@ -44,7 +46,7 @@ namespace zv::app {
 class Pilota {
 public:
     struct Conteggi {
-        long spawned = 0, shots = 0, kills = 0, pickups = 0, missiles = 0, wraps = 0;
+        long spawned = 0, shots = 0, kills = 0, pickups = 0, missiles = 0, wraps = 0, bricks = 0;
     };
 
     static constexpr float kPassoDito = 0.12f;  // world units a frame the finger may slide
@@ -64,13 +66,14 @@ public:
     // Active objects in the last look, the map's tiles left out.
     long vivi() const { return vivi_; }
     // "bot: scene=… frame=… camera_y=… score=… lives=… spawned=… shots=… kills=… pickups=… missiles=… wraps=…
-    // live=…"
+    // live=… bricks=…"
     std::string riepilogo() const;
 
 private:
     struct Visto {
         Ref<GameObject> oggetto;
         Vec3 posizione;
+        Vec3 precedente;  // where it was before it last moved
     };
     using Elenco = std::map<const void*, Visto>;
     // What counts an object that left play: the tally and the test of where it was last seen.
@@ -81,7 +84,7 @@ private:
 
     // What one look at the active objects of the scene finds.
     struct Sguardo {
-        std::vector<GameObject*> nemici, spari, collezionabili, proiettili, missili;
+        std::vector<GameObject*> nemici, spari, collezionabili, proiettili, missili, mattoncini, palline;
         GameObject* pollice = nullptr;  // the first object tagged "Immortale"
         GameObject* nave = nullptr;     // the first object named "PlayerShip"
     };
@@ -98,6 +101,8 @@ private:
     bool marcaBersagli(InputSystem& input);
     bool inVista(Vec3 p) const;
     Vec2 meta(Vec3 nave) const;
+    // While a bricks wall stands: the x of the lowest ball falling towards the paddle, if any.
+    std::optional<float> pallinaDaParare(Vec3 nave) const;
     float pericolo(float x, Vec3 nave, float sopra) const;
     float tragitto(float da, float a, Vec3 nave) const;
     void aggiorna(Elenco& elenco, const std::vector<GameObject*>& visti, long* comparsi, Uscita uscita);
@@ -113,7 +118,7 @@ private:
     Conteggi conteggi_;
     std::string livelliGiocati_;  // the level scenes played, in order, joined by "+"
     Sguardo sguardo_;
-    Elenco nemici_, spari_, collezionabili_, missili_;
+    Elenco nemici_, spari_, collezionabili_, missili_, mattoncini_, palline_;
     std::vector<Ref<GameObject>> daMarcare_;  // enemies still to tap in this round
     bool marcando_ = false;
     int prossimaSalva_ = 0;         // frame in the scene from which the next round may start

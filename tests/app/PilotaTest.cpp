@@ -227,7 +227,7 @@ TEST_F(PilotaFixtureTest, SummaryNamesSceneFrameCameraAndTallies) {
     const std::string r = pilota_->riepilogo();
     EXPECT_TRUE(std::regex_match(
         r, std::regex(R"(bot: scene=99-Liv frame=\d+ camera_y=0\.00 score=- lives=- )"
-                      R"(spawned=0 shots=0 kills=0 pickups=0 missiles=0 wraps=0 live=\d+( \w+=\S+)*)")))
+                      R"(spawned=0 shots=0 kills=0 pickups=0 missiles=0 wraps=0 live=\d+ bricks=0( \w+=\S+)*)")))
         << r;
     EXPECT_NE(r.find(" levels=99-Liv"), std::string::npos) << r;
 }

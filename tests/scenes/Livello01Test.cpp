@@ -188,7 +188,8 @@ TEST_F(Livello01Test, EveryTemplateTheSceneAndTemplatesNameExists) {
 // level's animations leads back to its idle state when it ends.
 TEST_F(Livello01Test, OneShotAnimationStatesGoBackToIdleWhenTheyEnd) {
     for (const char* nome :
-         {"Astronave", "CameraLivello", "Countdown", "MappaFx", "ScrittaLivello", "Tabellone", "TuSeiQui"}) {
+         {"Astronave", "CameraLivello", "Countdown", "MappaFx", "Mattoncino", "Pallina", "ScrittaLivello", "Stanghetta",
+          "Tabellone", "TuSeiQui"}) {
         SCOPED_TRACE(nome);
         const nlohmann::json c = leggi(risorse() / "Animation" / (std::string(nome) + ".json"));
         for (const auto& livello : c["layers"]) {

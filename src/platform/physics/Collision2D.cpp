@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Collider2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 
 namespace zv {
 
@@ -10,6 +11,9 @@ GameObject& Collision2D::gameObject() const {
 }
 Transform& Collision2D::transform() const {
     return collider->transform();
+}
+GameObject& Collision2D::bodyObject() const {
+    return rigidbody ? rigidbody->gameObject() : collider->gameObject();
 }
 
 }  // namespace zv

@@ -33,6 +33,9 @@ public:
     // The other collider's object and transform.
     GameObject& gameObject() const;
     Transform& transform() const;
+    // The object of the other collider's body: for a collider on a child of a body (a part of a
+    // ship) the body's object, for a collider without a body its own object.
+    GameObject& bodyObject() const;
 };
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fx/CollisionePermanente.hpp"
+#include "fx/RisorseFx.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -21,6 +22,7 @@
 #include "play/level/GeneratoreElementi.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/level/UtilitaOggetti.hpp"
+#include "play/minigames/Mattoncini.hpp"
 #include "play/pickups/GestoreComboESpeciali.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
 #include "state/pool/ObjectPoolSystem.hpp"
@@ -62,7 +64,10 @@ float canale8(float c) {
 
 void GestoreDannoNemici::start() {
     gestore_ = Gestore::diScena();
-    if (GameObject* gc = GameObject::find("GameController")) combo_ = gc->getComponent<GestoreComboESpeciali>();
+    if (GameObject* gc = GameObject::find("GameController")) {
+        combo_ = gc->getComponent<GestoreComboESpeciali>();
+        muro_ = gc->getComponent<Mattoncini>();
+    }
     // A template may carry its own already (for its `senzaPopup`); one is enough.
     punti_ = getComponent<MostraPuntoIngame>();
     if (!punti_) punti_ = gameObject().addComponent<MostraPuntoIngame>();
@@ -267,6 +272,11 @@ void GestoreDannoNemici::tintaParticelle(const std::vector<Ref<ParticleSystem>>&
 void GestoreDannoNemici::muori() {
     if (morto_) return;
     morto_ = true;
+    Mattoncini* muro = mattoncino ? muro_.get() : nullptr;
+    if (muro) {
+        muro->punteggioMattoni += static_cast<float>(puntiColpo);
+        muro->mattoneDistrutto();
+    }
     if (auto* sr = getComponent<SpriteRenderer>()) sr->color = Color::white();
     if (!idAchievement.empty()) {
         auto salvataggi = DichiarazionePersistenti::salvataggiDiScena();
@@ -300,6 +310,13 @@ void GestoreDannoNemici::esplosione() {
     const Vec3 qui = transform().position();
     GeneratoreElementi::istanziaParticellare(effettoEsplosione, qui, Random::range(0.4f, 1.0f));
     if (punti_) punti_->mostraPunti(&gameObject(), puntiMorte, "", 0);
+    if (Mattoncini* muro = mattoncino ? muro_.get() : nullptr) {
+        riseminaDaOrologio();
+        const int estratto = Random::range(0, 10);
+        muro->punteggioMattoni += static_cast<float>(puntiMorte);
+        if (estratto <= 2 && gestore_)
+            GeneratoreElementi::collezionabileCasualeCadente(qui, gestore_->listaCollezionabili);
+    }
     if (dropMax >= 1 && !senzaDrop && gestore_)
         GeneratoreElementi::spargiCollezionabili(&gameObject(), dropMin, dropMax, gestore_->listaCollezionabili, "Pop",
                                                  static_cast<float>(percentualeStessoTipo));

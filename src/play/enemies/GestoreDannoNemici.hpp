@@ -34,6 +34,7 @@ class Gestore;
 class GestoreComboESpeciali;
 class Light2D;
 class Material;
+class Mattoncini;
 class MostraPuntoIngame;
 class ParticleSystem;
 class SpriteRenderer;
@@ -183,6 +184,7 @@ private:
     void esplosione();
 
     Ref<Gestore> gestore_;
+    Ref<Mattoncini> muro_;
     Ref<GestoreComboESpeciali> combo_;
     Ref<GameObject> camera_;
     Ref<Light2D> luce_;

@@ -21,11 +21,13 @@
 #include "play/enemies/GuardaPlayer.hpp"
 #include "play/enemies/MoveForward.hpp"
 #include "play/enemies/SeguiPath.hpp"
+#include "play/hud/UsaTabellone.hpp"
 #include "play/level/AggiungiScia.hpp"
 #include "play/level/CameraMovement.hpp"
 #include "play/level/Gestore.hpp"
 #include "play/level/QuantiOggettiIstanzEffettivi.hpp"
 #include "play/level/UtilitaOggetti.hpp"
+#include "play/minigames/Mattoncini.hpp"
 #include "play/pickups/ComportamentoCollez.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
 #include "play/pickups/Inventario.hpp"
@@ -43,6 +45,7 @@ namespace {
 constexpr float finestraConSprite = 1.5f;
 constexpr float finestraSenzaSprite = 1.0f;
 constexpr float finestraFerma = 0.63f;
+constexpr float finestraMuro = 0.5f;
 constexpr int colonneGriglia = 7, righeGriglia = 12;
 constexpr float passoGriglia = 0.86f, sinistraGriglia = -2.6f;
 constexpr float sopraLancio = 0.86f, sopraLancioGrande = 5, sottoTopSchermo = 4;
@@ -150,6 +153,7 @@ void GeneratoreElementi::inizializza() {
     Gestore* g = s.gestore.get();
     GameObject* nave = g ? g->astronave.get() : nullptr;
     s.danno = nave ? nave->getComponent<GestoreDanno>() : nullptr;
+    s.muro = Mattoncini::diScena();
     s.daRimuovere.clear();
     s.modelliMancanti.clear();
     s.segnalati.clear();
@@ -192,9 +196,7 @@ bool GeneratoreElementi::elaboraRecord(std::string_view cartella, const Elemento
     // Only this record's own instance may be given back if its set-up fails.
     s.ultimaIstanza.reset();
     if (!e.attivo || soloPerBoss(e)) return false;
-    // The bricks wall belongs to the bricks minigame, which this level does not build yet: the
-    // record is left pending.
-    if (e.nome == "mattoncini") return false;
+    if (e.nome == "mattoncini") return muroDiMattoni(e);
     if (e.nome == "ferma") return fermaCamera(e);
     try {
         const std::string modello = nomeModello(e, tipo);
@@ -232,6 +234,33 @@ bool GeneratoreElementi::fermaCamera(const ElementoMappa& e) {
     Stato& s = stato();
     if (e.posizione.y >= s.limiti.alto + finestraFerma) return false;
     if (CameraMovement* c = s.camera.get()) c->Ferma(0, 0.2f, false);
+    return true;
+}
+
+// The wall is built as soon as its record is examined; the minigame starts once the record comes
+// within half a unit of the view's top with the ship below it. A hidden ship (after a death) lets
+// the wall fade instead.
+bool GeneratoreElementi::muroDiMattoni(const ElementoMappa& e) {
+    Stato& s = stato();
+    if (Mattoncini* m = s.muro.get()) m->avviaMuro(e.posizione.y);
+    GameObject* nave = s.astronave.get();
+    if (e.posizione.y >= s.limiti.alto + finestraMuro || !nave || nave->transform().position().y >= e.posizione.y)
+        return false;
+    if (GameObject* t = GameObject::find("Tabellone"))
+        if (auto* board = t->getComponent<UsaTabellone>())
+            board->mostraMessaggio(Localization::instance().get("Tabellone.muro"), 0, false, false);
+    const auto* sr = nave->getComponent<SpriteRenderer>();
+    if (!sr || !sr->enabled()) {
+        UtilitaOggetti::SfumaODistruggiPerTag("Nemici", "Mattoncino", true);
+        return true;
+    }
+    if (CameraMovement* c = s.camera.get()) c->Ferma(0, 0.4f, false);
+    if (!s.muroAvviato) {
+        s.palleSubito = true;
+        s.muroAvviato = true;
+    }
+    if (Gestore* g = s.gestore.get()) g->dannoSospeso = true;
+    UtilitaOggetti::UccidiNemiciPerTag("Nemici", "Mattoncino");
     return true;
 }
 

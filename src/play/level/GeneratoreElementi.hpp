@@ -9,7 +9,9 @@
 // the first 10 pending records (all of them after a raised start) and spawns each whose height is
 // below the top of the view plus 1.5 (template with a sprite renderer) or plus 1.0 (without), from
 // the object pool, copying the record's tile values onto the instance; handled records leave the
-// list at the end of the pass. "ferma" records stop the camera instead of spawning.
+// list at the end of the pass. "ferma" records stop the camera instead of spawning; a "mattoncini"
+// record builds the bricks wall and, once it comes into view above the ship, stops the camera for
+// the bricks minigame.
 //
 // While the level manager's census (`contaIstanzeAttivo`) is on, every spawn from a template that
 // carries a live-object counter also counts that template's live copies.
@@ -38,6 +40,7 @@ class CameraMovement;
 class Gestore;
 class GestoreDanno;
 class GestoreSalvataggi;
+class Mattoncini;
 class Sprite;
 
 class GeneratoreElementi {
@@ -60,6 +63,7 @@ public:
         Ref<Gestore> gestore;
         Ref<CameraMovement> camera;
         Ref<GestoreDanno> danno;
+        Ref<Mattoncini> muro;  // the bricks wall, in levels that have one
         // Template paths already reported missing in this level.
         std::set<std::string> modelliMancanti;
         // Failures already logged in this level.
@@ -124,6 +128,7 @@ private:
     static bool elaboraRecord(std::string_view cartella, const ElementoMappa& e, std::string_view tipo);
     static bool soloPerBoss(const ElementoMappa& e);
     static bool fermaCamera(const ElementoMappa& e);
+    static bool muroDiMattoni(const ElementoMappa& e);
     static std::string nomeModello(const ElementoMappa& e, std::string_view tipo);
     static GameObject* caricaModello(const std::string& percorso);
     static bool nellaFinestra(const GameObject& modello, const ElementoMappa& e);

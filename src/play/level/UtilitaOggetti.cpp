@@ -14,6 +14,7 @@
 #include "play/hud/GestioneBottoni.hpp"
 #include "play/hud/GestisciPunto.hpp"
 #include "play/level/Gestore.hpp"
+#include "play/minigames/GestioneStanghetta.hpp"
 #include "play/pickups/ComportamentoCollez.hpp"
 #include "play/player/GestoreDanno.hpp"
 #include "play/player/InputManager.hpp"
@@ -84,6 +85,11 @@ void UtilitaOggetti::reimpostaPerLayer(GameObject& go) {
             break;
         case layerMissile:
             missileLasciaIlGioco(go);
+            break;
+        case layerPallina:
+            if (GameObject* p = GestioneStanghetta::paletta())
+                if (auto* g = p->getComponent<GestioneStanghetta>()) g->pallinaPersa();
+            if (auto* s = go.getComponent<GestoreDannoSparo>()) s->reimposta();
             break;
         case layerCollezionabili:
             if (go.name().find("MissiliARicerca_1") != std::string::npos)

@@ -46,6 +46,7 @@ public:
     static constexpr int layerSparoNemico = 14;
     static constexpr int layerCollezionabili = 19;
     static constexpr int layerMissile = 23;
+    static constexpr int layerPallina = 25;
 
 private:
     static void reimpostaPerLayer(GameObject& go);

@@ -1,11 +1,59 @@
+#include "platform/audio/AudioClip.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "play/PlayTypes.hpp"
+#include "play/minigames/GestioneStanghetta.hpp"
+#include "play/minigames/Mattoncini.hpp"
+#include "play/minigames/PallinaFisica.hpp"
 
 namespace zv {
 
+namespace {
+
+// The bricks-and-ball minigame: the wall, the paddle and the balls.
+void registraMattoncini(TypeRegistry& r) {
+    if (r.find<Mattoncini>()) return;
+    r.add<Mattoncini>("Mattoncini")
+        .field("modelloMattone", &Mattoncini::modelloMattone)
+        .field("coloriRighe", &Mattoncini::coloriRighe)
+        .field("rows", &Mattoncini::rows)
+        .field("cols", &Mattoncini::cols)
+        .field("gridSize", &Mattoncini::gridSize)
+        .field("altezzaMuro", &Mattoncini::altezzaMuro)
+        .field("indiceColore", &Mattoncini::indiceColore)
+        .field("mattoniDistrutti", &Mattoncini::mattoniDistrutti)
+        .field("punteggioMattoni", &Mattoncini::punteggioMattoni)
+        .method("mattoneDistrutto", &Mattoncini::mattoneDistrutto)
+        .method("chiudiMattoncini", &Mattoncini::chiudiMattoncini)
+        .method("mostraPunteggioMattoni", &Mattoncini::mostraPunteggioMattoni);
+    r.add<GestioneStanghetta>("GestioneStanghetta")
+        .field("palline", &GestioneStanghetta::palline)
+        .field("xLancio", &GestioneStanghetta::xLancio)
+        .field("nomiPalline", &GestioneStanghetta::nomiPalline)
+        .field("indicePosizione", &GestioneStanghetta::indicePosizione)
+        .field("indicePallina", &GestioneStanghetta::indicePallina)
+        .field("chiusoDaCountdown", &GestioneStanghetta::chiusoDaCountdown)
+        .method("lanciaPallina", &GestioneStanghetta::lanciaPallina)
+        .method("pallinaPersa", &GestioneStanghetta::pallinaPersa)
+        .method("SpegniPot", &GestioneStanghetta::SpegniPot);
+    r.add<PallinaFisica>("PallinaFisica")
+        .field("velocitaIngresso", &PallinaFisica::velocitaIngresso)
+        .field("velocita", &PallinaFisica::velocita)
+        .field("attesaIngresso", &PallinaFisica::attesaIngresso)
+        .field("durataIngresso", &PallinaFisica::durataIngresso)
+        .field("suonoRimbalzo", &PallinaFisica::suonoRimbalzo)
+        .field("volumeRimbalzo", &PallinaFisica::volumeRimbalzo)
+        .field("uscitaPrevista", &PallinaFisica::uscitaPrevista)
+        .method("iniziaIngresso", &PallinaFisica::iniziaIngresso)
+        .method("fineIngresso", &PallinaFisica::fineIngresso)
+        .method("sfumaPallina", &PallinaFisica::sfumaPallina);
+}
+
+}  // namespace
+
 // Safe to call twice: returns early once its first type is known (`if (r.find<T>()) return;`).
 void registerMinigameTypes() {
-    [[maybe_unused]] auto& r = TypeRegistry::instance();
+    auto& r = TypeRegistry::instance();
+    registraMattoncini(r);
 }
 
 }  // namespace zv

@@ -12,6 +12,7 @@
 #include "platform/data/Template.hpp"
 #include "platform/ui/Text.hpp"
 #include "play/level/Gestore.hpp"
+#include "play/minigames/GestioneStanghetta.hpp"
 #include "play/pickups/Inventario.hpp"
 #include "play/player/GestioneBarraScudo.hpp"
 #include "play/player/Trasformatore.hpp"
@@ -26,7 +27,11 @@ void CountdownPotenz::start() {
 
 void CountdownPotenz::avviaCountdown(std::string_view nome, float secondi) {
     if (secondi < durataMinima) return;
-    // The bricks paddle's own link to this countdown comes with the bricks minigame.
+    if (auto* g = getComponent<Gestione>(); g && g->nomeElemento == "Potenziamento_5") {
+        partePaletta = GestioneStanghetta::paletta();
+        if (auto* s = partePaletta ? partePaletta->getComponent<GestioneStanghetta>() : nullptr)
+            s->impostaCountdown(&gameObject());
+    }
     chiudiTesto();
     GameObject* canvas = GameObject::find("CanvasScreen");
     if (modelloTesto && canvas) {
@@ -72,7 +77,7 @@ std::string CountdownPotenz::testoColorato(float totale, float rimanente) {
     return colore + std::to_string(numero) + "</color>";
 }
 
-void CountdownPotenz::terminaPotenziamento(bool /*daPaletta: the bricks minigame is not built yet*/) {
+void CountdownPotenz::terminaPotenziamento(bool daPaletta) {
     attivo = false;
     if (GameObject* testo = testoCountdown.get())
         if (auto* t = testo->getComponent<Text>()) t->setEnabled(false);
@@ -83,6 +88,8 @@ void CountdownPotenz::terminaPotenziamento(bool /*daPaletta: the bricks minigame
         if (auto* scudo = barraScudo->getComponent<GestioneBarraScudo>()) scudo->Reset();
     trascorso = 0;
     chiudiTesto();
+    if (!daPaletta && text::contains(nomeElemento, GestioneStanghetta::nomeParte))
+        if (auto* s = partePaletta ? partePaletta->getComponent<GestioneStanghetta>() : nullptr) s->fineMinigioco(true);
     if (g) g->rimuoviDaInventario(nomeElemento);
 }
 

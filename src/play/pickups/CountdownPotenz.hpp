@@ -1,7 +1,8 @@
 // The countdown of a timed power-up, on its inventory icon: a text named part name + "_CountDown"
 // under "CanvasScreen", kept 3 units above the icon, showing the whole seconds left in white, then
 // orange, then red; when the time is up the ship goes back to its base model keeping its parts, the
-// shield bar empties when no other part is on, and the part leaves the inventory.
+// shield bar empties when no other part is on, the part leaves the inventory and, for the paddle
+// power-up, the bricks minigame ends (unless the paddle itself asked for the end).
 //
 // The text lives exactly as long as the countdown's icon: it goes when the countdown ends, when the
 // icon is destroyed and when the icon goes back to its pool.
@@ -33,6 +34,7 @@ public:
     Vec3 posizioneIcona{0, 0, 0};
     Ref<GameObject> barraScudo;
     Ref<Gestore> gestore;
+    Ref<GameObject> partePaletta;  // the bricks paddle, for the paddle power-up
 
     void start() override;
     void update() override;

@@ -6,6 +6,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Image.hpp"
 #include "play/level/Gestore.hpp"
+#include "play/minigames/GestioneStanghetta.hpp"
 #include "play/pickups/ComportamentoCollez.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
 #include "play/pickups/Inventario.hpp"
@@ -57,7 +58,7 @@ void Potenzia::Applica() {
     if (ripristinaNave) gestore->ripristinaNave();
     const auto* collez = gameObject().getComponent<GestoreDannoCollez>();
     if (collez && collez->inInventario && inventario) {
-        // The paddle's balls are given with the bricks minigame, which is not built yet.
+        if (gameObject().name().find("Potenziamento_5") != std::string::npos) dotaPaletta();
         inventario->registraElemento(gameObject().name());
         inventario->aggiungiElemento(&gameObject(), nomeComponente, durata);
     }
@@ -71,6 +72,15 @@ void Potenzia::Applica() {
 void Potenzia::aggiungiMissili(GameObject& parte) {
     auto* m = parte.getComponent<MissiliARicerca>();
     if (m && m->enabled() && m->missiliDisponibili < maxMissili) m->missiliDisponibili += missiliPerRaccolta;
+}
+
+void Potenzia::dotaPaletta() {
+    if (!partePaletta) partePaletta = GestioneStanghetta::paletta();
+    auto* s = partePaletta ? partePaletta->getComponent<GestioneStanghetta>() : nullptr;
+    if (s)
+        s->palline = numeroPalline;
+    else
+        Log::error("Potenzia: the ship has no bricks paddle to take the balls");
 }
 
 void Potenzia::riempiScudo() {

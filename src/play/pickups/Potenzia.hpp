@@ -2,7 +2,8 @@
 // generator's delayed pick-up, it switches on the ship part `nomeComponente` under the ship's
 // "Componenti", adds `missiliPerRaccolta` homing missiles to a launcher holding fewer than
 // `maxMissili`, records it in the inventory bar with its countdown (`durata`, none below 3 s),
-// may give the simple gun a new firing interval at start and may fill the shield bar.
+// may give the simple gun a new firing interval at start and may fill the shield bar. The paddle
+// power-up hands its balls to the bricks paddle before switching it on.
 //
 // A part already on is left alone (`ignoraSeAttivo`). One pick-up applies once per life: a second
 // ship collider in the same step, or the delayed pick-up after a contact, finds it applied.
@@ -39,6 +40,7 @@ public:
     Ref<Gestore> gestore;
     Ref<Inventario> inventario;
     Ref<GameObject> canvas;
+    Ref<GameObject> partePaletta;  // the bricks paddle, which takes the paddle power-up's balls
 
     void start() override;
     void onEnable() override;
@@ -51,6 +53,7 @@ private:
     void trovaComponente();
     void riempiScudo();
     void aggiungiMissili(GameObject& parte);
+    void dotaPaletta();
     bool applicato_ = false;
 };
 

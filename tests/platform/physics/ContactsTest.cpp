@@ -274,5 +274,26 @@ TEST_F(Physics, CollisionCarriesContactsAndOurCollider) {
     EXPECT_NEAR(seen.contacts[0].normal.y, 1, 1e-4);  // from the floor towards the ball
 }
 
+TEST_F(Physics, CollisionNamesTheOtherBodysObjectBesideItsCollider) {
+    GameObject* ship = h.create("Ship");
+    ship->addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    GameObject* paddle = h.create("Paddle", ship);
+    paddle->addComponent<BoxCollider2D>();
+    make("Wall", Body::None, false, {3, 0});
+    GameObject* ball = make("Ball", Body::Dynamic, false, {0, 0.95f});
+    ball->getComponent<Rigidbody2D>()->setVelocity({6, 0});
+    struct Names : Component {
+        std::vector<std::string> seen;
+        void onCollisionEnter2D(Collision2D& c) override {
+            seen.push_back(c.gameObject().name() + "/" + c.bodyObject().name());
+        }
+    };
+    auto* names = ball->addComponent<Names>();
+    h.frames(40);
+    ASSERT_GE(names->seen.size(), 2u);
+    EXPECT_EQ(names->seen[0], "Paddle/Ship");  // a child's collider reports its body's object
+    EXPECT_EQ(names->seen[1], "Wall/Wall");    // without a body: the collider's own object
+}
+
 }  // namespace
 }  // namespace zv
