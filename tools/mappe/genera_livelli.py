@@ -110,6 +110,7 @@ PIANETI = {
 }
 
 FRUTTI = ["Fragola", "Gemma"]  # the map collectibles that make combos
+MATTONCINI = {4, 7, 10}  # the planets whose paddle power-up comes with a bricks wall just below it
 DANNO_IN_PIU = 0.6  # from this difficulty on, every hit costs one more energy
 
 
@@ -205,7 +206,10 @@ def disponi(n, cfg, rnd):
     altezza = INIZIO_Y - FINE_Y
     for f in (0.2, 0.55, 0.85):
         oggetti.append(("MissiliARicerca_1", 318, int(INIZIO_Y - f * altezza) - 110))
-    oggetti.append(("Potenziamento_5", 235, int(INIZIO_Y - 0.4 * altezza) - 130))
+    paletta = int(INIZIO_Y - 0.4 * altezza) - 130
+    oggetti.append(("Potenziamento_5", 235, paletta))
+    if n in MATTONCINI:  # the wall stops the camera before the paddle comes, as on level 1
+        nemici.append(("mattoncini", 318, paletta + 100))
     energie = 3 + round(3 * cfg["d"])
     for i in range(energie):
         f = (i + 1) / (energie + 1)
@@ -235,7 +239,8 @@ def valore_nemico(p, drop_minimo):
 
 
 def punteggio_perfetto(nemici, tarature, boss, oggetti, drop_minimo):
-    tot = sum(valore_nemico(tarature[k], drop_minimo) for k, _, _ in nemici) + valore_nemico(boss, drop_minimo)
+    tot = sum(valore_nemico(tarature[k], drop_minimo) for k, _, _ in nemici if k in tarature)
+    tot += valore_nemico(boss, drop_minimo)
     tot += sum(punti_collezionabile(nome) for nome, _, _ in oggetti)
     tot += sum(3 * sum(punti_collezionabile(nome) for nome in g) for g in combo(oggetti))
     return tot
@@ -364,9 +369,14 @@ def scrivi_mappa(n, nemici, oggetti, tarature, boss):
     # A tile object turns about its bottom-left corner: turned half a turn, its record lies two tiles
     # lower than an unturned one at the same y, so it sorts by where the level will meet it.
     def altezza(e):
-        return e[2] + (2 * TILE if TIPI[e[0]].get("ruota") == 180 else 0)
+        return e[2] + (2 * TILE if TIPI.get(e[0], {}).get("ruota") == 180 else 0)
 
     for tipo, x, y in sorted(nemici, key=altezza):
+        if tipo == "mattoncini":
+            righe.append('  <object id="%d" name="mattoncini" x="%d" y="%d" width="64" height="64">' % (nuovo(), x, y))
+            righe += proprieta({"attivo": "si"}, "   ")
+            righe.append("  </object>")
+            continue
         ruota = TIPI[tipo].get("ruota")
         righe.append('  <object id="%d" name="%s" gid="%d" x="%d" y="%d" width="64" height="64"%s/>'
                      % (nuovo(), nome_istanza(TIPI[tipo]["modello"]), gid_nemico[tipo], x, y,
@@ -504,14 +514,14 @@ def main():
         cfg = PIANETI[n]
         rnd = random.Random(n + 100 * cfg.get("variante", 0))
         nemici, oggetti = disponi(n, cfg, rnd)
-        usati = {k for k, _, _ in nemici}
+        usati = {k for k, _, _ in nemici if k in TIPI}
         tarature = {k: taratura(k, cfg["d"]) for k in TIPI if k in usati}
         boss = taratura_boss(cfg["d"])
         tot = tara_punti(n, nemici, tarature, boss, oggetti)
         scrivi_mappa(n, nemici, oggetti, tarature, boss)
         scrivi_scena(n, cfg, usati)
         print("level %2d: %3d enemies, %3d objects, perfect run %7d (reference %d)"
-              % (n, len(nemici), len(oggetti), tot, RIFERIMENTO[n]))
+              % (n, len([e for e in nemici if e[0] in TIPI]), len(oggetti), tot, RIFERIMENTO[n]))
     aggiungi_al_build(livelli)
 
 
