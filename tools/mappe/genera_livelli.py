@@ -366,10 +366,13 @@ def scrivi_mappa(n, nemici, oggetti, tarature, boss):
     righe.append('  <object id="%d" name="ferma" x="297" y="%d" width="64" height="64">' % (nuovo(), FERMA_Y))
     righe += proprieta({"attivo": "si"}, "   ")
     righe.append("  </object>")
-    # A tile object turns about its bottom-left corner: turned half a turn, its record lies two tiles
-    # lower than an unturned one at the same y, so it sorts by where the level will meet it.
+    # A tile object hangs from its bottom-left corner and turns about it, a plain object (a command)
+    # from its top-left: turned half a turn, a tile's record lies two tiles lower than an unturned one
+    # at the same y, a command's one tile lower; each sorts by where the level will meet it.
     def altezza(e):
-        return e[2] + (2 * TILE if TIPI.get(e[0], {}).get("ruota") == 180 else 0)
+        if e[0] not in TIPI:
+            return e[2] + TILE
+        return e[2] + (2 * TILE if TIPI[e[0]].get("ruota") == 180 else 0)
 
     for tipo, x, y in sorted(nemici, key=altezza):
         if tipo == "mattoncini":

@@ -317,7 +317,7 @@ TEST_F(Livello1, MapLoadsPreWarmsSpawnsAndReturns) {
     EXPECT_NEAR(boss->posizione.x, 0, 0.01);
     EXPECT_NEAR(boss->posizione.y, 125, 0.01);
     EXPECT_EQ(boss->vita, 250);
-    EXPECT_EQ(boss->puntiMorte, 10000);
+    EXPECT_EQ(boss->puntiMorte, 20000);
     const auto missili =
         std::find_if(oggetti.begin(), oggetti.end(), [](auto& e) { return e.nome == "MissiliARicerca_1"; });
     ASSERT_NE(missili, oggetti.end());

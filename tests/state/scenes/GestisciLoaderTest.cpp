@@ -174,13 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Frazioni, PercentualeTest,
                          ::testing::Values(Percento{0, "0%"}, Percento{0.45f, "45%"}, Percento{0.125f, "12%"},
                                            Percento{0.375f, "38%"}, Percento{2.0f / 3, "67%"}, Percento{1, "100%"}));
 
-// The game's own scene, on the repository's assets: wiring, localized caption, a level not built yet.
+// The game's own scene, on the repository's assets: wiring, localized caption, a level not in the build.
 TEST(GestisciLoaderScenaGioco, CaptionFromTheSheetsAndAnUnbuiltLevelStays) {
     Log::setEcho(false);
     Localization::resetInstance();
     {
         Harness h(repoAssets(), registra);
-        CaricamentoLivello::scenaDaCaricare = "05-Liv";
+        CaricamentoLivello::scenaDaCaricare = "11-Liv";
         ASSERT_TRUE(h.loadScene("Caricamento"));
         for (const LogLine& line : h.log().lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
         h.frames(1);
@@ -190,8 +190,8 @@ TEST(GestisciLoaderScenaGioco, CaptionFromTheSheetsAndAnUnbuiltLevelStays) {
         h.frames(10);
         Text* didascalia = h.scene().find("Canvas/Didascalia")->getComponent<Text>();
         EXPECT_TRUE(didascalia->enabled());
-        EXPECT_EQ(didascalia->text, "Level  5");
-        EXPECT_TRUE(h.log().contains(LogLevel::Error, "Scene '05-Liv' couldn't be loaded"));
+        EXPECT_EQ(didascalia->text, "Level  11");
+        EXPECT_TRUE(h.log().contains(LogLevel::Error, "Scene '11-Liv' couldn't be loaded"));
         EXPECT_EQ(SceneManager::activeSceneName(), "Caricamento");
     }
     CaricamentoLivello::reimposta();
