@@ -3,6 +3,7 @@
 // their own values and paying them, and a removed box coming back whole.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,9 +34,11 @@ protected:
         GameObject* punteggio = h->create("Punteggio");
         punteggio->addComponent<Text>();
         score = punteggio->addComponent<Score>();
-        GameObject* tela = h->create("CanvasWorld");
+        // As in a level: 100 canvas units to the world unit.
+        tela = h->create("CanvasWorld");
         tela->setTag("CanvasWorld");
-        tela->addComponent<Canvas>();
+        tela->transform().setLocalScale({0.01f, 0.01f, 1});
+        tela->addComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
         sparo = conCollider("Sparo1", lontano, 0.2f);
         sparo->setLayer(12);
         sparo->setTag("ProiettilePlayer");
@@ -102,7 +105,13 @@ protected:
     }
 
     const Vec3 lontano{2.5f, -4.5f, 0};
+    // Drawn at the world canvas's size, as the level's texts are (not a hundred times smaller).
+    bool allaScalaDellaTela(const GameObject& go) const {
+        return std::abs(go.transform().lossyScale().x - tela->transform().lossyScale().x) < 1e-6f;
+    }
+
     Score* score = nullptr;
+    GameObject* tela = nullptr;
     GameObject* sparo = nullptr;
     std::set<GameObject*> visti;
     int regaliApparsi = 0;
@@ -138,6 +147,7 @@ TEST_F(Scatole, AHitScoresOnlyWhileTheBoxHoldsGiftsAndIsOnScreen) {
         EXPECT_EQ(score->punteggio - prima, c.punti);
         EXPECT_EQ(spriteDi(*box), c.sprite);
         EXPECT_EQ(regaliApparsi, 0) << "a plain box gives no gifts";
+        for (GameObject* popup : h->scene().findAllWithTag("Punto")) EXPECT_TRUE(allaScalaDellaTela(*popup));
         UtilitaOggetti::DistruggiOggetto(box, false, false);
         osserva(1);
     }
@@ -188,8 +198,10 @@ TEST_F(Scatole, GiftsUpTogetherShowTheirOwnValuesAndPayThem) {
         diversi.insert(v);
     }
     EXPECT_GT(diversi.size(), 1u) << "each gift draws its own value";
-    for (GestisciRegalino* r : h->scene().findObjectsOfType<GestisciRegalino>())
-        EXPECT_EQ(r->transform().parent(), &GameObject::findWithTag("CanvasWorld")->transform());
+    for (GestisciRegalino* r : h->scene().findObjectsOfType<GestisciRegalino>()) {
+        EXPECT_EQ(r->transform().parent(), &tela->transform());
+        EXPECT_TRUE(allaScalaDellaTela(r->gameObject()));
+    }
     osserva(120);
     EXPECT_EQ(score->punteggio, somma(valoriMostrati));
     EXPECT_TRUE(visti.empty()) << "paid gifts leave the screen";
