@@ -126,11 +126,16 @@ GameObject* generaRecord(const GameObject& templ, const std::string& modello, co
     return ObjectPoolSystem::Spawn(&templ, e.posizione, e.rotazione);
 }
 
-// An unturned instance of the template at `percorso`, from the pool; null (logged) when none.
+// An unturned instance of the template at `percorso`, from the pool and counted in the live-object
+// census; null (logged) when none.
 GameObject* generaDa(const std::string& percorso, Vec3 posizione) {
     GameObject* templ = Resources::load<GameObject>(percorso);
     GameObject* istanza = templ ? ObjectPoolSystem::Spawn(templ, posizione, Quat{}) : nullptr;
-    if (!istanza) Log::error("GeneratoreElementi: cannot spawn \"" + percorso + "\"");
+    if (!istanza) {
+        Log::error("GeneratoreElementi: cannot spawn \"" + percorso + "\"");
+        return nullptr;
+    }
+    QuantiOggettiIstanzEffettivi::censisci(templ, GeneratoreElementi::stato().gestore.get());
     return istanza;
 }
 
@@ -362,7 +367,6 @@ GameObject* GeneratoreElementi::istanziaElemento(std::string_view nome, Vec3 pos
     GameObject* istanza = generaDa(std::string(cartella) + std::string(nome), posizione);
     if (!istanza) return nullptr;
     didascaliaElemento(*istanza);
-    QuantiOggettiIstanzEffettivi::censisci(templ, stato().gestore.get());
     dimensioneElemento(*istanza, nome, dimensione);
     cadutaElemento(*istanza, cadente);
     if (!animazione.empty())

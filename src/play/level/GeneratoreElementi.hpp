@@ -88,9 +88,9 @@ public:
     // template is missing (logged).
     static GameObject* istanziaParticellare(std::string_view nome, Vec3 posizione, float dimensione);
     // A gift: "Prefabbricati/Regalini/" + nome from the pool at `posizione` (no rotation), under the
-    // object tagged "CanvasWorld" (keeping its world placement), playing `animazione` (empty: the
-    // default state). `dimensione` is accepted like istanziaParticellare's. Null when the template is
-    // missing (logged).
+    // object tagged "CanvasWorld" (keeping its world placement), counted like an effect, playing
+    // `animazione` (empty: the default state). `dimensione` is accepted like istanziaParticellare's.
+    // Null when the template is missing (logged).
     static GameObject* istanziaRegalino(std::string_view nome, Vec3 posizione, float dimensione,
                                         std::string_view animazione);
 
