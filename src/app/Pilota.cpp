@@ -249,8 +249,8 @@ Vec2 Pilota::meta(Vec3 nave) const {
     if (std::optional<float> x = pallinaDaParare(nave)) return {*x, basso + 2 * metaVista_.y * kAltezzaNave};
     const float sx = centroVista_.x - metaVista_.x + 0.4f, dx = centroVista_.x + metaVista_.x - 0.4f;
     float inseguito = centroVista_.x, piuBasso = alto;
-    for (const auto& [k, v] : nemici_) {
-        const Vec3& p = v.posizione;
+    for (GameObject* n : sguardo_.nemici) {
+        const Vec3 p = n->transform().position();
         if (p.y > alto || p.y < basso || std::abs(p.x - centroVista_.x) > metaVista_.x) continue;
         if (p.y - nave.y >= kDistanzaSicura && p.y < piuBasso) {
             piuBasso = p.y;
@@ -273,9 +273,11 @@ std::optional<float> Pilota::pallinaDaParare(Vec3 nave) const {
     if (mattoncini_.empty()) return std::nullopt;
     std::optional<float> x;
     float piuBassa = std::numeric_limits<float>::max();
-    for (const auto& [k, v] : palline_) {
-        const Vec3& p = v.posizione;
-        const bool cade = p.y < v.precedente.y;
+    for (GameObject* pallina : sguardo_.palline) {
+        auto it = palline_.find(pallina->anchor().get());
+        if (it == palline_.end()) continue;
+        const Vec3& p = it->second.posizione;
+        const bool cade = p.y < it->second.precedente.y;
         if (cade && p.y > nave.y - kSottoPaletta && p.y < piuBassa && std::abs(p.x - centroVista_.x) <= metaVista_.x) {
             piuBassa = p.y;
             x = p.x;
@@ -294,8 +296,9 @@ float Pilota::pericolo(float x, Vec3 nave, float sopra) const {
         if (dy > -0.4f && dy < sopra && d < kRaggioMinaccia)
             peso += (sopra - std::max(dy, 0.f) + 0.5f) * (kRaggioMinaccia - d) * 4;
     }
-    for (const auto& [k, v] : nemici_) {
-        const float dy = v.posizione.y - nave.y, d = std::abs(v.posizione.x - x);
+    for (GameObject* n : sguardo_.nemici) {
+        const Vec3 p = n->transform().position();
+        const float dy = p.y - nave.y, d = std::abs(p.x - x);
         if (dy > -0.6f && dy < kDistanzaSicura && d < kRaggioMinaccia + 0.2f) peso += (kRaggioMinaccia + 0.2f - d) * 10;
     }
     return peso;

@@ -75,6 +75,8 @@ private:
         Vec3 posizione;
         Vec3 precedente;  // where it was before it last moved
     };
+    // Looked up by identity only: every choice walks the look's lists, in the scene's own order, so
+    // what the pilot does never follows where objects happen to sit in memory.
     using Elenco = std::map<const void*, Visto>;
     // What counts an object that left play: the tally and the test of where it was last seen.
     struct Uscita {

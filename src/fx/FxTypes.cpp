@@ -1,6 +1,7 @@
 #include "fx/FxTypes.hpp"
 
 #include "fx/AbilitaOggetti.hpp"
+#include "fx/Alpha50QuandoColliso.hpp"
 #include "fx/AlternaSpriteIntermittenza.hpp"
 #include "fx/AttendiEDistruggi.hpp"
 #include "fx/AttivaComandiDopoTotSec.hpp"
@@ -103,11 +104,13 @@ void registraTemporizzati(TypeRegistry& r) {
         .field("spento", &Ombra::spento);
 }
 
-// The boss-name label, the collision forwarders to the damage handlers and the gun marker.
+// The boss-name label, the collision forwarders to the damage handlers, the broken brick and the gun
+// marker.
 void registraInoltri(TypeRegistry& r) {
     if (r.find<InoltraCollisione>()) return;
     r.add<aggiornaNomeBoss>("aggiornaNomeBoss");
     r.add<InoltraCollisione>("InoltraCollisione").field("attivo", &InoltraCollisione::attivo);
+    r.add<Alpha50QuandoColliso>("Alpha50QuandoColliso");
     r.add<inoltraCollisioneAPlayer>("inoltraCollisioneAPlayer").field("attivo", &inoltraCollisioneAPlayer::attivo);
     r.add<prendiOffsetSpariDaSpari>("prendiOffsetSpariDaSpari")
         .field("datiModello", &prendiOffsetSpariDaSpari::datiModello);

@@ -22,6 +22,7 @@ enum Layer : int {
     EnemyShot = 14,
     KeptShot = 16,
     Neutraliser = 17,
+    Shield = 18,
     Collectible = 19,
     LyingPart = 20,
     Enemy2 = 22,
@@ -100,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         Pair{Missile, EnemyShot, false, "shots pass each other"}, Pair{Ball, Ball, false, "balls pass each other"},
         Pair{Ball, PlayerShot, false, "shots pass the ball"},
         Pair{KeptShot, PlayerShot, false, "shots pass each other"},
+        // the bullet-cancelling shield hears enemy bullets and nothing else
+        Pair{Shield, EnemyShot, true, "the shield cancels bullets"},
+        Pair{Shield, Enemy, false, "the shield does not widen the ship"},
+        Pair{Shield, Obstacle, false, "the shield does not widen the ship"},
+        Pair{Shield, Collectible, false, "the shield collects nothing"},
+        Pair{Shield, PlayerShot, false, "own shots pass the shield"}, Pair{Shield, Default, false, "nor the scenery"},
         // collectibles only meet the ship
         Pair{Collectible, Collectible, false, "collectibles overlap"},
         Pair{Collectible, Fixed, false, "collectibles drift through scenery"},

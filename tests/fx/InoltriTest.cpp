@@ -1,11 +1,16 @@
-// The boss-name label and the collision forwarders: contacts on child colliders reach the damage
-// handler of the enemy or of the ship above them.
+// The boss-name label, the collision forwarders (contacts on child colliders reach the damage
+// handler of the enemy or of the ship above them) and the brick that breaks on its first hit.
 #include "../play/player/AmbienteNave.hpp"
+#include "fx/Alpha50QuandoColliso.hpp"
 #include "fx/InoltraCollisione.hpp"
 #include "fx/aggiornaNomeBoss.hpp"
 #include "fx/inoltraCollisioneAPlayer.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/anim/AnimatorController.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/Collision2D.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
+#include "play/enemies/CambiaSprite.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
 
@@ -67,6 +72,48 @@ TEST_F(Inoltri, TheBossLabelShowsTheLevelsBossName) {
     vuota->gameObject().addComponent<aggiornaNomeBoss>();
     h.frames(1);
     EXPECT_EQ(vuota->text, "");
+}
+
+TEST_F(Inoltri, ABrickBreaksOnItsFirstHitAndAFadingBrickKeepsItsPicture) {
+    const auto controllo =
+        AnimatorController::fromJson(nlohmann::json::parse(R"({"layers": [{"name": "Base", "defaultState": "Fermo",
+            "states": [{"name": "Fermo"}, {"name": "Sfumatura", "clip": {"length": 5, "curves": []}}]}]})"),
+                                     "brick");
+    struct Caso {
+        const char* nome;
+        const char* stato;
+        int colpi;
+        const char* sprite;
+        bool animatoreAcceso;
+    } casi[] = {
+        {"first hit", "Fermo", 1, "mattoncinoBrokn", false},
+        {"hit twice", "Fermo", 2, "mattoncinoBrokn", false},
+        {"fading out", "Sfumatura", 1, "mattoncino", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        GameObject* go = h.create("Mattoncino");
+        auto* sr = conSprite(go);
+        auto* cambia = go->addComponent<CambiaSprite>();
+        cambia->rendererSprite = sr;
+        cambia->listaSprite.clear();
+        for (const char* nome : {"mattoncino", "mattoncinoBrokn"}) {
+            auto sp = std::make_shared<Sprite>();
+            sp->name = nome;
+            cambia->listaSprite.push_back(sp);
+        }
+        sr->sprite = cambia->listaSprite.front();
+        auto* animatore = go->addComponent<Animator>();
+        animatore->setController(controllo);
+        auto* mattone = go->addComponent<Alpha50QuandoColliso>();
+        h.frames(1);
+        animatore->play(c.stato, 0);
+        h.frames(1);
+        Collision2D colpo;
+        for (int i = 0; i < c.colpi; ++i) mattone->onCollisionEnter2D(colpo);
+        EXPECT_EQ(sr->sprite->name, c.sprite);
+        EXPECT_EQ(animatore->enabled(), c.animatoreAcceso);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "play/enemies/GuardaPlayer.hpp"
 #include "play/enemies/SeguiPath.hpp"
 #include "play/enemies/SparoNemico.hpp"
+#include "play/enemies/AnimaRegalino.hpp"
+#include "play/enemies/GestoreDannoInanimato.hpp"
 
 namespace zv {
 
@@ -62,6 +64,23 @@ void registraDannoNemici(TypeRegistry& r) {
         .method("vittoriaRitardata", &GestoreDannoNemici::vittoriaRitardata);
 }
 
+// The boxes: their damage and points, and the gifts they hand out.
+void registraScatole(TypeRegistry& r) {
+    if (r.find<GestoreDannoInanimato>()) return;
+    r.add<GestoreDannoInanimato>("GestoreDannoInanimato")
+        .field("puntiColpo", &GestoreDannoInanimato::puntiColpo)
+        .field("regali", &GestoreDannoInanimato::regali)
+        .field("regaliIniziali", &GestoreDannoInanimato::regaliIniziali)
+        .field("danno", &GestoreDannoInanimato::danno)
+        .field("flashAbilitato", &GestoreDannoInanimato::flashAbilitato)
+        .field("flashAttivo", &GestoreDannoInanimato::flashAttivo)
+        .field("timerFlash", &GestoreDannoInanimato::timerFlash)
+        .method("reimposta", &GestoreDannoInanimato::reimposta)
+        .method("svuota", &GestoreDannoInanimato::svuota)
+        .method("distruggi", &GestoreDannoInanimato::distruggi);
+    r.add<AnimaRegalino>("AnimaRegalino");
+}
+
 // Enemy aiming, guns, paths and timed animations.
 void registraMiraENemici(TypeRegistry& r) {
     if (r.find<GuardaPlayer>()) return;
@@ -111,6 +130,7 @@ void registerEnemyTypes() {
     auto& r = TypeRegistry::instance();
     registraDannoNemici(r);
     registraMiraENemici(r);
+    registraScatole(r);
     if (r.find<MoveForward>()) return;
     r.add<MoveForward>("MoveForward")
         .field("fermaConCamera", &MoveForward::fermaConCamera)

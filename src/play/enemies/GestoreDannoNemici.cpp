@@ -14,7 +14,6 @@
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/Collision2D.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
-#include "platform/render/Light2D.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/services/Services.hpp"
@@ -36,8 +35,6 @@ namespace {
 
 constexpr float kDurataFlash = 0.2f;
 constexpr float kIntervalloContatto = 0.2f;
-constexpr float kIntensitaFlash = 0.2f;
-constexpr float kRaggioFlashMin = 2, kRaggioFlashMax = 6;
 constexpr std::int32_t kColpiMissileBoss = 3;
 const Color kTintaNormale{1, 0.05882353f, 0, 1};
 constexpr const char* kModelloSegno = "Prefabbricati/ElementiDaMappa/Livello1/segna";
@@ -75,12 +72,7 @@ void GestoreDannoNemici::start() {
     auto* proprio = getComponent<SpriteRenderer>();
     if (proprio) materialeNormale = proprio->material;
     materialeBianco = Resources::load<Material>("Materiali/Bianco");
-    if (auto* l = getComponent<Light2D>()) {
-        luce_ = l;
-        coloreLuce = l->color;
-        intensitaLuce = l->intensity;
-        raggioLuce = l->range;
-    }
+    luce.prendi(gameObject());
     for (ParticleSystem* ps : gameObject().getComponentsInChildren<ParticleSystem>(true)) particelle.emplace_back(ps);
     modelloSegno_ = Resources::load<GameObject>(kModelloSegno);
     camera_ = GameObject::find("Main Camera");
@@ -226,26 +218,17 @@ void GestoreDannoNemici::update() {
 
 void GestoreDannoNemici::passoFlash() {
     if (!flashAttivo || (!flashSpriteProprio && spriteFlash.empty())) return;
-    Light2D* l = luce_.get();
     if (timerFlash < kDurataFlash) {
         timerFlash += Time::deltaTime();
         mettiMateriale(materialeBianco);
-        if (l) {
-            l->color = Color::white();
-            l->intensity = kIntensitaFlash;
-            l->range = Random::range(kRaggioFlashMin, kRaggioFlashMax);
-        }
+        luce.accendi();
         tintaParticelle(particelle, Color::white());
         return;
     }
     timerFlash = 0;
     flashAttivo = false;
     mettiMateriale(materialeNormale);
-    if (l) {
-        l->color = coloreLuce;
-        l->intensity = intensitaLuce;
-        l->range = raggioLuce;
-    }
+    luce.ripristina();
     tintaParticelle(particelle, kTintaNormale);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/core/FieldTraits.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Object.hpp"
+#include "play/enemies/LuceLampo.hpp"
 #include "state/pool/PoolableComponent.hpp"
 
 namespace zv {
@@ -32,7 +33,6 @@ class Collision2D;
 class GameObject;
 class Gestore;
 class GestoreComboESpeciali;
-class Light2D;
 class Material;
 class Mattoncini;
 class MostraPuntoIngame;
@@ -137,8 +137,7 @@ public:
     std::shared_ptr<Material> materialeNormale, materialeBianco;
     bool flashAttivo = false;
     float timerFlash = 0;
-    Color coloreLuce = Color::white();
-    float intensitaLuce = 1, raggioLuce = 1;
+    LuceLampo luce;
     std::vector<Ref<ParticleSystem>> particelle;
     Vec3 posizioneRelativa{};
     std::int32_t colpiMissile = 0;
@@ -187,7 +186,6 @@ private:
     Ref<Mattoncini> muro_;
     Ref<GestoreComboESpeciali> combo_;
     Ref<GameObject> camera_;
-    Ref<Light2D> luce_;
     Ref<MostraPuntoIngame> punti_;
     GameObject* modelloSegno_ = nullptr;  // template store: lives as long as the resources
     bool morto_ = false;

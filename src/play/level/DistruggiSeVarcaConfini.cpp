@@ -1,6 +1,7 @@
 #include "play/level/DistruggiSeVarcaConfini.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "play/enemies/GestoreDannoInanimato.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
 #include "play/weapons/GestoreDannoSparo.hpp"
@@ -59,6 +60,9 @@ void DistruggiSeVarcaConfini::rimuoviPerStrato() {
         case 23:
         case 25:
             rimuoviSparo(gameObject());
+            break;
+        case GestoreDannoInanimato::kStrato:
+            if (auto* box = getComponent<GestoreDannoInanimato>()) box->distruggi();
             break;
         case 19:
             rimuoviCollezionabile(gameObject());

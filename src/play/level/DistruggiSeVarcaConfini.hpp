@@ -5,8 +5,8 @@
 // - otherwise, when it has left at a side it is switched for: an enemy shot (layer 14) or a
 //   collectible (19) is removed;
 // - otherwise, when it has left at the top or bottom it is switched for: removed by its layer
-//   (enemies 9 and 22 die silently, shots 12, 14, 23 and 25 and collectibles 19 go back to the
-//   pool); other layers stay.
+//   (enemies 9 and 22 die silently, shots 12, 14, 23 and 25, boxes 13 and collectibles 19 go back
+//   to the pool); other layers stay.
 #pragma once
 #include "platform/core/Component.hpp"
 #include "state/screen/ControlloConfiniSchermo.hpp"

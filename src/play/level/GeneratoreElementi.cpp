@@ -17,6 +17,7 @@
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "play/enemies/CambiaSprite.hpp"
+#include "play/enemies/GestoreDannoInanimato.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/enemies/GuardaPlayer.hpp"
 #include "play/enemies/MoveForward.hpp"
@@ -123,6 +124,19 @@ GameObject* generaRecord(const GameObject& templ, const std::string& modello, co
     UtilitaOggetti::SfumaODistruggiPerTag("Nemici", "Mattoncino", true);
     camera->Riparti(0.2f, false);
     return ObjectPoolSystem::Spawn(&templ, e.posizione, e.rotazione);
+}
+
+// An unturned instance of the template at `percorso`, from the pool and counted in the live-object
+// census; null (logged) when none.
+GameObject* generaDa(const std::string& percorso, Vec3 posizione) {
+    GameObject* templ = Resources::load<GameObject>(percorso);
+    GameObject* istanza = templ ? ObjectPoolSystem::Spawn(templ, posizione, Quat{}) : nullptr;
+    if (!istanza) {
+        Log::error("GeneratoreElementi: cannot spawn \"" + percorso + "\"");
+        return nullptr;
+    }
+    QuantiOggettiIstanzEffettivi::censisci(templ, GeneratoreElementi::stato().gestore.get());
+    return istanza;
 }
 
 }  // namespace
@@ -325,6 +339,10 @@ void GeneratoreElementi::preparaIstanza(GameObject& istanza, const GameObject& t
         d->dropMin = e.dropMin;
         d->dropMax = e.dropMax;
     }
+    if (auto* box = istanza.getComponent<GestoreDannoInanimato>(); box && box->enabled() && valoriDaMappa) {
+        box->regali = box->regaliIniziali = e.quantita;
+        box->danno = e.danno;
+    }
     if (auto* cs = istanza.getComponent<CambiaSprite>(); cs && cs->enabled() && !e.sprite.empty())
         cs->ImpostaSprite(e.sprite);
     if (auto* scia = istanza.getComponent<AggiungiScia>(); scia && !scia->scia && scia->creaScia) {
@@ -346,15 +364,9 @@ void GeneratoreElementi::preparaCollezionabile(GameObject& istanza) {
 
 GameObject* GeneratoreElementi::istanziaElemento(std::string_view nome, Vec3 posizione, float dimensione,
                                                  std::string_view animazione, std::string_view cartella, bool cadente) {
-    const std::string percorso = std::string(cartella) + std::string(nome);
-    GameObject* templ = Resources::load<GameObject>(percorso);
-    GameObject* istanza = templ ? ObjectPoolSystem::Spawn(templ, posizione, Quat{}) : nullptr;
-    if (!istanza) {
-        Log::error("GeneratoreElementi: cannot spawn \"" + percorso + "\"");
-        return nullptr;
-    }
+    GameObject* istanza = generaDa(std::string(cartella) + std::string(nome), posizione);
+    if (!istanza) return nullptr;
     didascaliaElemento(*istanza);
-    QuantiOggettiIstanzEffettivi::censisci(templ, stato().gestore.get());
     dimensioneElemento(*istanza, nome, dimensione);
     cadutaElemento(*istanza, cadente);
     if (!animazione.empty())
@@ -504,6 +516,16 @@ GameObject* GeneratoreElementi::istanziaParticellare(std::string_view nome, Vec3
     if (!templ) return nullptr;
     GameObject* istanza = ObjectPoolSystem::Spawn(templ, posizione, Quat{});
     if (istanza) QuantiOggettiIstanzEffettivi::censisci(templ, stato().gestore.get());
+    return istanza;
+}
+
+GameObject* GeneratoreElementi::istanziaRegalino(std::string_view nome, Vec3 posizione, float /*dimensione*/,
+                                                 std::string_view animazione) {
+    GameObject* istanza = generaDa(std::string(CaricamentoLivello::cartellaRegalini) + std::string(nome), posizione);
+    if (!istanza) return nullptr;
+    if (GameObject* tela = GameObject::findWithTag("CanvasWorld"))
+        istanza->transform().setParent(&tela->transform(), true);
+    if (auto* anim = istanza->getComponent<ApplicaAnimazione>()) anim->Riproduci(animazione, false, false);
     return istanza;
 }
 

@@ -87,6 +87,12 @@ public:
     // keeps its template's scale (`dimensione` is accepted for the callers' sake). Null when the
     // template is missing (logged).
     static GameObject* istanziaParticellare(std::string_view nome, Vec3 posizione, float dimensione);
+    // A gift: "Prefabbricati/Regalini/" + nome from the pool at `posizione` (no rotation), under the
+    // object tagged "CanvasWorld" (keeping its world placement), counted like an effect, playing
+    // `animazione` (empty: the default state). `dimensione` is accepted like istanziaParticellare's.
+    // Null when the template is missing (logged).
+    static GameObject* istanziaRegalino(std::string_view nome, Vec3 posizione, float dimensione,
+                                        std::string_view animazione);
 
     // Collectible spawns. istanziaElemento takes cartella + nome from the pool at `posizione` (no
     // rotation) and prepares it: its caption, its size (`dimensione` 0: the template's own), its

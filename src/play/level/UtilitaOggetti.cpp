@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/physics/PolygonCollider2D.hpp"
+#include "play/enemies/GestoreDannoInanimato.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/enemies/GuardaPlayer.hpp"
 #include "play/hud/GestioneBottoni.hpp"
@@ -82,6 +83,9 @@ void UtilitaOggetti::reimpostaPerLayer(GameObject& go) {
         case layerSparoNemico:
             if (auto* a = go.getComponent<AutoDistruzSparo>()) a->reimpostaTempo();
             if (auto* s = go.getComponent<GestoreDannoSparo>()) s->reimposta();
+            break;
+        case layerOstacolo:
+            if (auto* b = go.getComponent<GestoreDannoInanimato>()) b->reimposta();
             break;
         case layerMissile:
             missileLasciaIlGioco(go);

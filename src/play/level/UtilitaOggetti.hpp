@@ -43,6 +43,7 @@ public:
     static constexpr int layerUi = 5;
     static constexpr int layerNemico = 9;
     static constexpr int layerSparoPlayer = 12;
+    static constexpr int layerOstacolo = 13;
     static constexpr int layerSparoNemico = 14;
     static constexpr int layerCollezionabili = 19;
     static constexpr int layerMissile = 23;

@@ -3,6 +3,7 @@
 #include "play/pickups/CollisioneParticellaGenerico.hpp"
 #include "play/pickups/ComportamentoCollez.hpp"
 #include "play/pickups/CountdownPotenz.hpp"
+#include "play/pickups/GestisciRegalino.hpp"
 #include "play/pickups/GestoreComboESpeciali.hpp"
 #include "play/pickups/GestoreDannoCollez.hpp"
 #include "play/pickups/InBolla.hpp"
@@ -99,6 +100,11 @@ void registerPickupTypes() {
         .method("controllaCombo", &GestoreComboESpeciali::controllaCombo);
     r.add<CollisioneParticellaGenerico>("CollisioneParticellaGenerico")
         .field("colpi", &CollisioneParticellaGenerico::colpi);
+    r.add<GestisciRegalino>("GestisciRegalino")
+        .field("valoreMin", &GestisciRegalino::valoreMin)
+        .field("valoreMax", &GestisciRegalino::valoreMax)
+        .field("valore", &GestisciRegalino::valore)
+        .method("Die", &GestisciRegalino::Die);
     registraPotenziamenti(r);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/services/DeviceInfo.hpp"
 #include "platform/services/Services.hpp"
 #include "platform/ui/Text.hpp"
+#include "play/enemies/GestoreDannoInanimato.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/enemies/SeguiPath.hpp"
 #include "play/hud/Score.hpp"
@@ -148,6 +149,10 @@ void GestoreDanno::colpo(GameObject& altro) {
         auto* sparo = altro.getComponent<GestoreDannoSparo>();
         if (!sparo) return;
         d = sparo->danno;
+    } else if (layer == GestoreDannoInanimato::kStrato) {
+        auto* box = altro.getComponent<GestoreDannoInanimato>();
+        if (!box) return;
+        d = static_cast<float>(box->danno);
     } else {
         return;
     }

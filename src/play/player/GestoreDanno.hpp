@@ -1,7 +1,8 @@
 // The player ship's damage handler, on "PlayerShip" under the thumb "Pollice": the ship's energy and
-// the player's lives, damage from enemies (layers 9, 22) and enemy shots (14) through the energy
-// bar, the death with its 3-2-1 countdown, the respawn at the portal with a spell of invulnerability,
-// the game over back to the menu, and, once the level is won, the periodic check that closes it.
+// the player's lives, damage from enemies (layers 9, 22), enemy shots (14) and boxes (13) through
+// the energy bar, the death with its 3-2-1 countdown, the respawn at the portal with a spell of
+// invulnerability, the game over back to the menu, and, once the level is won, the periodic check
+// that closes it.
 //
 // Times are seconds of game time. A death with lives left: digit 3 just after 0.5 s, 2 at 1.5 s,
 // 1 just after 2.5 s (the elapsed time rounded half to even), respawn at 3.5 s; the ship's fade-in

@@ -15,6 +15,7 @@
 #include "play/player/PolliceConfini.hpp"
 #include "play/player/SparoAttivo.hpp"
 #include "play/player/Trasformatore.hpp"
+#include "play/player/GestisciSparoSubito.hpp"
 
 namespace zv {
 
@@ -153,6 +154,11 @@ void registerPlayerTypes() {
         .field("partenza", &AvvicinaComponenti::partenza)
         .field("distanza", &AvvicinaComponenti::distanza)
         .field("rapidita", &AvvicinaComponenti::rapidita);
+    r.add<GestisciSparoSubito>("GestisciSparoSubito")
+        .field("nomeElemento", &GestisciSparoSubito::nomeElemento)
+        .field("probabilita", &GestisciSparoSubito::probabilita)
+        .field("soglia", &GestisciSparoSubito::soglia)
+        .field("bloccati", &GestisciSparoSubito::bloccati);
 }
 
 }  // namespace zv

@@ -67,10 +67,13 @@ void GestoreDannoSparo::onCollisionEnter2D(Collision2D& collisione) {
     if (inoltraCollisioni && collisione.collider) contatto(*collisione.collider);
 }
 
-// A neutralising zone takes the shot's damage, not its hit points: the shot flies on through it.
+// A neutralising zone takes the shot's damage, not its hit points: the shot flies on through it. A
+// shield leaves both to itself (it cancels the damage or lets the bullet by), and the shot flies on
+// to whatever it guards.
 void GestoreDannoSparo::contatto(Collider2D& altro) {
     GameObject& o = altro.gameObject();
     const bool zonaNeutra = o.layer() == kStratoNeutralizza;
+    const bool attraversa = zonaNeutra || o.layer() == kStratoScudo;
     if (zonaNeutra) danno = 0;
     ultimoContatto = o.name();
     puntoContatto = altro.transform().position();
@@ -80,7 +83,7 @@ void GestoreDannoSparo::contatto(Collider2D& altro) {
             invoke("ripristinaMateriale", kDurataLampo);
         }
     }
-    if (!zonaNeutra) spendiPuntoVita(o);
+    if (!attraversa) spendiPuntoVita(o);
 }
 
 void GestoreDannoSparo::spendiPuntoVita(const GameObject& colpito) {

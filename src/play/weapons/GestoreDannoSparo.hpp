@@ -22,6 +22,7 @@ class GestoreDannoSparo : public PoolableComponent {
 public:
     static constexpr int kStratoNonRimosso = 16;   // player shot the screen edge does not remove
     static constexpr int kStratoNeutralizza = 17;  // shot-neutralising zone
+    static constexpr int kStratoScudo = 18;        // bullet-cancelling shield: it sets the damage itself
 
     bool indistruttibile = false;  // no death from hit points
     std::string effettoImpatto1;   // particle-effect names (under "Prefabbricati/Particellari/")

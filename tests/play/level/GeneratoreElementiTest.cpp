@@ -2,6 +2,7 @@
 
 #include "AmbienteLivello.hpp"
 #include "platform/tween/TweenPath.hpp"
+#include "play/enemies/GestoreDannoInanimato.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/enemies/GuardaPlayer.hpp"
 #include "play/enemies/MoveForward.hpp"
@@ -143,12 +144,14 @@ TEST_F(GeneratoreElementiTest, FailingRecordLeavesEarlierSpawnsAloneAndIsLoggedO
     EXPECT_EQ(GeneratoreElementi::contaAttivi("ConSprite", "Untagged"), 1);
 }
 
-// The map's own values go to the enemy unless the level draws its enemies from a random list.
-TEST_F(GeneratoreElementiTest, RecordValuesReachTheEnemyOnlyWithoutRandomEnemies) {
+// The map's own values go to the enemy and the box unless the level draws its enemies from a random
+// list.
+TEST_F(GeneratoreElementiTest, RecordValuesReachTheEnemyAndTheBoxOnlyWithoutRandomEnemies) {
     auto* modello = Resources::load<GameObject>(std::string(cartella) + "ConSprite");
     h.scene().suspendCallbacks();
     modello->addComponent<GestoreDannoNemici>();
     modello->addComponent<MoveForward>();
+    modello->addComponent<GestoreDannoInanimato>();
     h.scene().resumeCallbacks();
     for (bool casuali : {false, true}) {
         SCOPED_TRACE(casuali);
@@ -159,6 +162,7 @@ TEST_F(GeneratoreElementiTest, RecordValuesReachTheEnemyOnlyWithoutRandomEnemies
         e.puntiMorte = 50;
         e.dropMin = 1;
         e.dropMax = 4;
+        e.quantita = 3;
         e.velocita = 2;
         e.velocitaMassima = 2.5f;
         std::vector<ElementoMappa> l{e};
@@ -171,6 +175,8 @@ TEST_F(GeneratoreElementiTest, RecordValuesReachTheEnemyOnlyWithoutRandomEnemies
         EXPECT_EQ(d->vita == 7, !casuali);
         EXPECT_EQ(d->danno == 3 && d->puntiMorte == 50 && d->dropMin == 1 && d->dropMax == 4, !casuali);
         EXPECT_EQ(mf->velocitaMin == 2 && mf->velocitaMax == 2.5f, !casuali);
+        const auto* box = go->getComponent<GestoreDannoInanimato>();
+        EXPECT_EQ(box->regali == 3 && box->regaliIniziali == 3 && box->danno == 3, !casuali);
         destroy(go);
         h.frames(1);
     }

@@ -8,6 +8,7 @@
 
 #include "platform/render/SpriteRenderer.hpp"
 #include "play/ScenaDiGioco.hpp"
+#include "play/enemies/GestoreDannoInanimato.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/level/AggiungiScia.hpp"
 #include "play/level/DistruggiSeVarcaConfini_Easy.hpp"
@@ -36,6 +37,8 @@ protected:
             go->addComponent<GestoreDannoNemici>();
         else if (strato == 19)
             go->addComponent<GestoreDannoCollez>();
+        else if (strato == 13)
+            go->addComponent<GestoreDannoInanimato>();
         else
             go->addComponent<GestoreDannoSparo>();
         return go;
@@ -63,6 +66,8 @@ TEST_F(RimozioneTest, RemovesByTheSideItLeftAndByItsLayer) {
         {"ball above", 25, {0, 6, 0}, true, false, false, false, true, false},
         {"enemy shot below", 14, {0, -6, 0}, false, true, false, false, true, false},
         {"collectible below", 19, {0, -6, 0}, false, true, false, false, true, false},
+        {"box below", 13, {0, -6, 0}, false, true, false, false, true, false},
+        {"box out left and below", 13, {-4, -6, 0}, false, true, true, false, false, false},
         {"collectible out right and above", 19, {4, 6, 0}, false, false, false, true, true, false},
         {"kept shot above", 16, {0, 6, 0}, true, false, false, false, false, false},
         {"other layer above", 0, {0, 6, 0}, true, false, false, false, false, false},

@@ -7,6 +7,7 @@
 #include "platform/data/SceneManager.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "play/enemies/GestoreDannoInanimato.hpp"
 #include "play/enemies/GestoreDannoNemici.hpp"
 #include "play/hud/UsaTabellone.hpp"
 #include "play/level/UtilitaOggetti.hpp"
@@ -21,12 +22,14 @@ namespace {
 
 class DannoNave : public AmbienteNave {
 protected:
-    // Something that touches the ship: a collider on `layer` carrying an enemy's or a shot's damage.
+    // Something that touches the ship: a collider on `layer` carrying an enemy's, a shot's or a box's
+    // damage.
     Collider2D& contatto(int layer, float d) {
         GameObject* go = h.create("Contatto");
         go->setLayer(layer);
         if (layer == 9 || layer == 22) addormentato<GestoreDannoNemici>(go)->danno = d;
         if (layer == 14) addormentato<GestoreDannoSparo>(go)->danno = d;
+        if (layer == 13) addormentato<GestoreDannoInanimato>(go)->danno = static_cast<std::int32_t>(d);
         return *addormentato<BoxCollider2D>(go);
     }
 };
@@ -44,6 +47,8 @@ TEST_F(DannoNave, DamageByLayerUnlessInvulnerableOrSuspended) {
         {"enemy", 9, false, false, 7},
         {"enemy of the second kind", 22, false, false, 7},
         {"enemy shot", 14, false, false, 7},
+        {"box", 13, false, false, 7},
+        {"box, invulnerable", 13, true, false, 10},
         {"enemy, invulnerable", 9, true, false, 10},
         {"shot, invulnerable", 14, true, false, 10},
         {"enemy, damage suspended", 9, false, true, 10},
