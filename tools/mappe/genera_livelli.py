@@ -110,7 +110,10 @@ PIANETI = {
 }
 
 FRUTTI = ["Fragola", "Gemma"]  # the map collectibles that make combos
-MATTONCINI = {4, 7, 10}  # the planets whose paddle power-up comes with a bricks wall just below it
+MATTONCINI = {4, 7, 10}
+# Boxes in the enemy layer, from this planet on: a plain box hurts on contact, a gift box sends up gifts.
+SCATOLE_DA = 3
+SCATOLE = {"Scatola": dict(quantita=1), "ScatolaRegali": dict(quantita=3)}  # the planets whose paddle power-up comes with a bricks wall just below it
 DANNO_IN_PIU = 0.6  # from this difficulty on, every hit costs one more energy
 
 
@@ -189,6 +192,11 @@ def disponi(n, cfg, rnd):
                 nemici.append(("mina", x, y - rnd.randint(0, 60)))
         else:
             raise ValueError("unknown wave " + forma)
+        if n >= SCATOLE_DA and onda % 4 == 2:  # boxes in the gap after the wave
+            yb = y - passo // 2 + 60
+            xs = rnd.sample(COLONNE, 2)
+            nemici.append(("Scatola", xs[0], yb))
+            nemici.append(("ScatolaRegali", xs[1], yb - 30))
         # Between two waves: a cluster of one kind close enough to be taken in one sweep (a combo), or a pair.
         yo = y - passo // 2 - 40
         if onda % 2 == 0:
@@ -322,6 +330,7 @@ def strato_tile(rnd, nome, id_, riempi):
 
 
 def scrivi_mappa(n, nemici, oggetti, tarature, boss):
+    cfg = PIANETI[n]
     rnd = random.Random(1000 + n)
     tipi_nemici = list(tarature) + ["boss"]
     gid_nemico = {k: 1 + i for i, k in enumerate(tipi_nemici)}
@@ -375,9 +384,13 @@ def scrivi_mappa(n, nemici, oggetti, tarature, boss):
         return e[2] + (2 * TILE if TIPI[e[0]].get("ruota") == 180 else 0)
 
     for tipo, x, y in sorted(nemici, key=altezza):
-        if tipo == "mattoncini":
-            righe.append('  <object id="%d" name="mattoncini" x="%d" y="%d" width="64" height="64">' % (nuovo(), x, y))
-            righe += proprieta({"attivo": "si"}, "   ")
+        if tipo not in TIPI:  # a command or a box: a plain object with its own properties
+            p = {"attivo": "si"}
+            if tipo in SCATOLE:
+                p.update(quantita=str(SCATOLE[tipo]["quantita"]), danno=str(1 + (cfg["d"] >= DANNO_IN_PIU)))
+            righe.append('  <object id="%d" name="%s" x="%d" y="%d" width="64" height="64">'
+                         % (nuovo(), nome_istanza(tipo) if tipo in SCATOLE else tipo, x, y))
+            righe += proprieta(p, "   ")
             righe.append("  </object>")
             continue
         ruota = TIPI[tipo].get("ruota")
