@@ -422,8 +422,8 @@ def scrivi_mappa(n, nemici, oggetti, tarature, boss):
 def immagine_sfondo(n, tinta):
     rnd = random.Random(n)
     r0, g0, b0 = (int(tinta[i:i + 2], 16) for i in (0, 2, 4))
-    base = [(r0 * 0.22, g0 * 0.22, b0 * 0.22), (r0 * 0.28, g0 * 0.28, b0 * 0.28),
-            (r0 * 0.18, g0 * 0.30, b0 * 0.32), (r0 * 0.32, g0 * 0.2, b0 * 0.3)]
+    base = [(r0 * 0.42, g0 * 0.42, b0 * 0.42), (r0 * 0.52, g0 * 0.52, b0 * 0.52),
+            (r0 * 0.36, g0 * 0.5, b0 * 0.56), (r0 * 0.56, g0 * 0.38, b0 * 0.52)]
     px = [[None] * 256 for _ in range(64)]
     for t in range(4):
         for y in range(64):
