@@ -145,6 +145,7 @@ void Pilota::pilota(InputSystem& input) {
         return;
     }
     if (ditoGiu_ && chiudiTutorial(input)) return;
+    if (rinunciaAllUscita(input)) return;
     if (marcaBersagli(input)) return;
     GameObject* pollice = sguardo_.pollice;
     if (!pollice) return;
@@ -182,6 +183,21 @@ bool Pilota::chiudiTutorial(InputSystem& input) {
     return true;
 }
 
+// The quit question, opened by a tap that met a HUD button instead of an enemy: a player answers
+// no and plays on.
+bool Pilota::rinunciaAllUscita(InputSystem& input) {
+    GameObject* canvas = GameObject::find("CanvasScreen");
+    Transform* no = canvas ? canvas->transform().find("ModalPanel/Pannello/BottomPanel/NoButton") : nullptr;
+    if (!no || !no->gameObject().activeInHierarchy()) return false;
+    if (ditoGiu_) {
+        input.releasePointer(dito_);
+        ditoGiu_ = false;
+        return true;
+    }
+    tocca(input, no->gameObject());
+    return true;
+}
+
 namespace {
 
 // The missiles on the inventory bar's missile icon, from its "+N" text; 0 without the icon.
@@ -205,9 +221,11 @@ int missiliInInventario() {
 
 }  // namespace
 
+// Where a tap meets the enemy and not the HUD: the pause shows its buttons down the right edge,
+// so the pilot keeps its taps clear of both edges.
 bool Pilota::inVista(Vec3 p) const {
-    return std::abs(p.x - centroVista_.x) <= metaVista_.x - 0.3f && p.y <= centroVista_.y + metaVista_.y - 0.5f &&
-           p.y >= naveVista_.y + 0.8f;
+    return std::abs(p.x - centroVista_.x) <= metaVista_.x - kMargineBottoni &&
+           p.y <= centroVista_.y + metaVista_.y - 0.5f && p.y >= naveVista_.y + 0.8f;
 }
 
 bool Pilota::marcaBersagli(InputSystem& input) {

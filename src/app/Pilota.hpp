@@ -49,8 +49,9 @@ public:
         long spawned = 0, shots = 0, kills = 0, pickups = 0, missiles = 0, wraps = 0, bricks = 0;
     };
 
-    static constexpr float kPassoDito = 0.12f;  // world units a frame the finger may slide
-    static constexpr int kPausaTraSalve = 600;  // frames between two rounds of missile targets
+    static constexpr float kPassoDito = 0.12f;      // world units a frame the finger may slide
+    static constexpr float kMargineBottoni = 1.0f;  // world units at each side where it taps no enemy
+    static constexpr int kPausaTraSalve = 600;      // frames between two rounds of missile targets
 
     // Plays a pilot on the engine's input system from the next frame on; null without one. With
     // `schiva` off it never dodges: it only chases the lowest enemy, bullets and rams ignored.
@@ -99,6 +100,8 @@ private:
     void tocca(InputSystem& input, GameObject& pulsante);
     // True when it lifted the finger to close the missile tutorial panel.
     bool chiudiTutorial(InputSystem& input);
+    // True when it answered "no" to the quit question (or lifted its finger to do so).
+    bool rinunciaAllUscita(InputSystem& input);
     // True when it lifted the finger to mark missile targets, or taps one of them this frame.
     bool marcaBersagli(InputSystem& input);
     bool inVista(Vec3 p) const;
