@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.62"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="980"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="3.08"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="1310"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -31,7 +31,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="7.7"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="1970"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -44,7 +44,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="6.16"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="2300"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -56,7 +56,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.62"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="1640"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -69,7 +69,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="21.56"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="3940"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
@@ -82,7 +82,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="12.32"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="2950"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -93,7 +93,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="430"/>
-    <property name="danno" value="5"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="37800"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

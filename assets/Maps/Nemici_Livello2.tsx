@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="3.18"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1380"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.12"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1840"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -31,7 +31,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="6.36"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="740"/>
     <property name="puntiColpo" value="5"/>
     <property name="dropMin" value="0"/>
@@ -42,7 +42,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.24"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="2300"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -55,7 +55,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="270"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="50900"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

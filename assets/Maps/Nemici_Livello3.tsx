@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="3.36"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1520"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.24"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="2030"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -31,7 +31,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="6.72"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="810"/>
     <property name="puntiColpo" value="5"/>
     <property name="dropMin" value="0"/>
@@ -42,7 +42,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.48"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="2540"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -55,7 +55,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="5.6"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="3040"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -68,7 +68,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="290"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="55700"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

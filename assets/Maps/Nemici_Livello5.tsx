@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="3.72"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="680"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="6.2"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1350"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -31,7 +31,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.96"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1580"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -43,7 +43,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="3.72"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="1130"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -56,7 +56,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="17.36"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="2700"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
@@ -69,7 +69,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="330"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="27500"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="3.9"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="720"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.6"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="960"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -31,7 +31,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="6.5"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1430"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -44,7 +44,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="5.2"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1670"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -56,7 +56,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="18.2"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="2870"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
@@ -69,7 +69,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="10.4"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="2150"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -80,7 +80,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="350"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="28900"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.08"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="1300"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.72"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="1730"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -31,7 +31,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="5.44"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="2160"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -44,7 +44,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.08"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="2160"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -57,7 +57,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="19.04"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="5190"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
@@ -70,7 +70,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="10.88"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="3900"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -81,7 +81,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="370"/>
-    <property name="danno" value="5"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="48300"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

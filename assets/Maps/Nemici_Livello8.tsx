@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.26"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="520"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.84"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="700"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -31,7 +31,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="5.68"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="1220"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -43,7 +43,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.26"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="870"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -56,7 +56,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="19.88"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="2090"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
@@ -69,7 +69,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="11.36"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="1570"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -80,7 +80,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="390"/>
-    <property name="danno" value="5"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="22400"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

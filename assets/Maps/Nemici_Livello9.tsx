@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.44"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="950"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.96"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="1260"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -31,7 +31,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="7.4"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="1890"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -44,7 +44,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="5.92"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="2210"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -56,7 +56,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.44"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="1580"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -69,7 +69,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="20.72"/>
-    <property name="danno" value="4"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="3780"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
@@ -82,7 +82,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="11.84"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="2840"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -93,7 +93,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="410"/>
-    <property name="danno" value="5"/>
+    <property name="danno" value="3"/>
     <property name="puntiMorte" value="36500"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

@@ -117,12 +117,19 @@ SCATOLE = {"Scatola": dict(quantita=1), "ScatolaRegali": dict(quantita=3)}  # th
 DANNO_IN_PIU = 0.6  # from this difficulty on, every hit costs one more energy
 
 
+def danno(d):
+    """What a hit costs on a planet of difficulty d. Enemy bullets carry their enemy's damage, so this is
+    kept low: the climb is felt in density, speed, aimed fire and hulls, and a hit costs more only on the
+    last planets."""
+    return 1 + (1 if d >= DANNO_IN_PIU else 0)
+
+
 def taratura(tipo, d):
     """The tile properties of an enemy kind on a planet of difficulty d."""
     t = TIPI[tipo]
     p = {"attivo": "si",
          "vita": fmt(t["vita"] * (1 + 0.6 * d)),
-         "danno": str(t["danno"] + (1 if d >= DANNO_IN_PIU else 0)),
+         "danno": str(danno(d) + (1 if t["danno"] > 2 else 0)),
          "puntiMorte": str(t["morte"]),
          "puntiColpo": str(t["colpo"]),
          "dropMin": str(t["drop"][0]),
@@ -134,7 +141,7 @@ def taratura(tipo, d):
 
 def taratura_boss(d):
     return {"attivo": "si", "vita": fmt(BOSS["vita"] * (1 + 0.8 * d)),
-            "danno": str(BOSS["danno"] + (1 if d >= DANNO_IN_PIU else 0)),
+            "danno": str(danno(d) + 1),
             "puntiMorte": str(BOSS["morte"]), "puntiColpo": str(BOSS["colpo"]), "dropMin": str(BOSS["drop"][0]),
             "dropMax": str(BOSS["drop"][1]), "velocita": fmt(BOSS["vel"] * (1 + 0.5 * d))}
 
@@ -218,7 +225,7 @@ def disponi(n, cfg, rnd):
     oggetti.append(("Potenziamento_5", 235, paletta))
     if n in MATTONCINI:  # the wall stops the camera before the paddle comes, as on level 1
         nemici.append(("mattoncini", 318, paletta + 100))
-    energie = 3 + round(3 * cfg["d"])
+    energie = 4 + round(4 * cfg["d"])
     for i in range(energie):
         f = (i + 1) / (energie + 1)
         oggetti.append(("Energia", 402, int(INIZIO_Y - f * altezza) - 170))
@@ -387,7 +394,7 @@ def scrivi_mappa(n, nemici, oggetti, tarature, boss):
         if tipo not in TIPI:  # a command or a box: a plain object with its own properties
             p = {"attivo": "si"}
             if tipo in SCATOLE:
-                p.update(quantita=str(SCATOLE[tipo]["quantita"]), danno=str(1 + (cfg["d"] >= DANNO_IN_PIU)))
+                p.update(quantita=str(SCATOLE[tipo]["quantita"]), danno=str(danno(cfg["d"])))
             righe.append('  <object id="%d" name="%s" x="%d" y="%d" width="64" height="64">'
                          % (nuovo(), nome_istanza(tipo) if tipo in SCATOLE else tipo, x, y))
             righe += proprieta(p, "   ")
