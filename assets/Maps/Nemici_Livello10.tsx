@@ -4,9 +4,9 @@
   <tile id="0" type="NavettaNemica">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.62"/>
+    <property name="vita" value="4.35"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="980"/>
+    <property name="puntiMorte" value="1130"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -17,9 +17,9 @@
   <tile id="1" type="CacciaVeloce">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="3.08"/>
+    <property name="vita" value="2.9"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1310"/>
+    <property name="puntiMorte" value="1510"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="3"/>
@@ -30,9 +30,9 @@
   <tile id="2" type="NavettaVentaglio">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="7.7"/>
+    <property name="vita" value="4.35"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1970"/>
+    <property name="puntiMorte" value="2260"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -43,9 +43,9 @@
   <tile id="3" type="NavettaSerpente">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="6.16"/>
+    <property name="vita" value="4.35"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="2300"/>
+    <property name="puntiMorte" value="2640"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -55,9 +55,9 @@
   <tile id="4" type="ArieteKamikaze">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.62"/>
+    <property name="vita" value="2.9"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="1640"/>
+    <property name="puntiMorte" value="1880"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="3"/>
@@ -68,9 +68,9 @@
   <tile id="5" type="CorazzataPesante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="21.56"/>
+    <property name="vita" value="13.05"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="3940"/>
+    <property name="puntiMorte" value="4520"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
     <property name="dropMax" value="5"/>
@@ -81,9 +81,9 @@
   <tile id="6" type="MinaRotante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="12.32"/>
+    <property name="vita" value="7.25"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="2950"/>
+    <property name="puntiMorte" value="3390"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -92,9 +92,9 @@
   <tile id="7" type="boss_Abisso">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="430"/>
+    <property name="vita" value="231"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="37800"/>
+    <property name="puntiMorte" value="42700"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>

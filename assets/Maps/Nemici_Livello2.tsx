@@ -4,9 +4,9 @@
   <tile id="0" type="NavettaNemica">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="3.18"/>
+    <property name="vita" value="3.15"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="1380"/>
+    <property name="puntiMorte" value="1550"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -17,9 +17,9 @@
   <tile id="1" type="CacciaVeloce">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="2.12"/>
+    <property name="vita" value="2.1"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="1840"/>
+    <property name="puntiMorte" value="2070"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="2"/>
@@ -30,9 +30,9 @@
   <tile id="2" type="Asteroide">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="6.36"/>
+    <property name="vita" value="4.2"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="740"/>
+    <property name="puntiMorte" value="830"/>
     <property name="puntiColpo" value="5"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="2"/>
@@ -41,9 +41,9 @@
   <tile id="3" type="CecchinoMirato">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.24"/>
+    <property name="vita" value="3.15"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="2300"/>
+    <property name="puntiMorte" value="2590"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -54,9 +54,9 @@
   <tile id="4" type="boss_Meteora">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="270"/>
+    <property name="vita" value="159"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="50900"/>
+    <property name="puntiMorte" value="56700"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>

@@ -4,9 +4,9 @@
   <tile id="0" type="NavettaNemica">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="3.36"/>
+    <property name="vita" value="3.3"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="1520"/>
+    <property name="puntiMorte" value="1710"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -17,9 +17,9 @@
   <tile id="1" type="CacciaVeloce">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="2.24"/>
+    <property name="vita" value="2.2"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="2030"/>
+    <property name="puntiMorte" value="2280"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="2"/>
@@ -30,9 +30,9 @@
   <tile id="2" type="Asteroide">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="6.72"/>
+    <property name="vita" value="4.4"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="810"/>
+    <property name="puntiMorte" value="910"/>
     <property name="puntiColpo" value="5"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="2"/>
@@ -41,9 +41,9 @@
   <tile id="3" type="CecchinoMirato">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.48"/>
+    <property name="vita" value="3.3"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="2540"/>
+    <property name="puntiMorte" value="2860"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -54,9 +54,9 @@
   <tile id="4" type="NavettaVentaglio">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="5.6"/>
+    <property name="vita" value="3.3"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="3040"/>
+    <property name="puntiMorte" value="3430"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -67,9 +67,9 @@
   <tile id="5" type="boss_Nebulosa">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="290"/>
+    <property name="vita" value="168"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="55700"/>
+    <property name="puntiMorte" value="62100"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>

@@ -4,9 +4,9 @@
   <tile id="0" type="NavettaNemica">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="3.54"/>
+    <property name="vita" value="3.45"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="910"/>
+    <property name="puntiMorte" value="1070"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -17,9 +17,9 @@
   <tile id="1" type="CecchinoMirato">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.72"/>
+    <property name="vita" value="3.45"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="1520"/>
+    <property name="puntiMorte" value="1780"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -30,9 +30,9 @@
   <tile id="2" type="NavettaVentaglio">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="5.9"/>
+    <property name="vita" value="3.45"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="1820"/>
+    <property name="puntiMorte" value="2130"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -43,9 +43,9 @@
   <tile id="3" type="NavettaSerpente">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.72"/>
+    <property name="vita" value="3.45"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="2120"/>
+    <property name="puntiMorte" value="2490"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -55,9 +55,9 @@
   <tile id="4" type="ArieteKamikaze">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="3.54"/>
+    <property name="vita" value="2.3"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1520"/>
+    <property name="puntiMorte" value="1780"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="2"/>
@@ -68,9 +68,9 @@
   <tile id="5" type="boss_Pulsar">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="310"/>
+    <property name="vita" value="177"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="35300"/>
+    <property name="puntiMorte" value="40500"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>

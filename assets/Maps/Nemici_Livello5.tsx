@@ -4,9 +4,9 @@
   <tile id="0" type="NavettaNemica">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="3.72"/>
+    <property name="vita" value="3.6"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="680"/>
+    <property name="puntiMorte" value="790"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -17,9 +17,9 @@
   <tile id="1" type="NavettaVentaglio">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="6.2"/>
+    <property name="vita" value="3.6"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="1350"/>
+    <property name="puntiMorte" value="1580"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -30,9 +30,9 @@
   <tile id="2" type="NavettaSerpente">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.96"/>
+    <property name="vita" value="3.6"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="1580"/>
+    <property name="puntiMorte" value="1850"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -42,9 +42,9 @@
   <tile id="3" type="ArieteKamikaze">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="3.72"/>
+    <property name="vita" value="2.4"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1130"/>
+    <property name="puntiMorte" value="1320"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="2"/>
@@ -55,9 +55,9 @@
   <tile id="4" type="CorazzataPesante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="17.36"/>
+    <property name="vita" value="10.8"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="2700"/>
+    <property name="puntiMorte" value="3170"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
     <property name="dropMax" value="4"/>
@@ -68,9 +68,9 @@
   <tile id="5" type="boss_Eclissi">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="330"/>
+    <property name="vita" value="186"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="27500"/>
+    <property name="puntiMorte" value="31400"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>

@@ -4,9 +4,9 @@
   <tile id="0" type="NavettaNemica">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="3.9"/>
+    <property name="vita" value="3.75"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="720"/>
+    <property name="puntiMorte" value="840"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -17,9 +17,9 @@
   <tile id="1" type="CacciaVeloce">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="2.6"/>
+    <property name="vita" value="2.5"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="960"/>
+    <property name="puntiMorte" value="1120"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="2"/>
@@ -30,9 +30,9 @@
   <tile id="2" type="NavettaVentaglio">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="6.5"/>
+    <property name="vita" value="3.75"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="1430"/>
+    <property name="puntiMorte" value="1680"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -43,9 +43,9 @@
   <tile id="3" type="NavettaSerpente">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="5.2"/>
+    <property name="vita" value="3.75"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="1670"/>
+    <property name="puntiMorte" value="1960"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -55,9 +55,9 @@
   <tile id="4" type="CorazzataPesante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="18.2"/>
+    <property name="vita" value="11.25"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="2870"/>
+    <property name="puntiMorte" value="3360"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
     <property name="dropMax" value="4"/>
@@ -68,9 +68,9 @@
   <tile id="5" type="MinaRotante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="10.4"/>
+    <property name="vita" value="6.25"/>
     <property name="danno" value="1"/>
-    <property name="puntiMorte" value="2150"/>
+    <property name="puntiMorte" value="2520"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="3"/>
@@ -79,9 +79,9 @@
   <tile id="6" type="boss_Aurora">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="350"/>
+    <property name="vita" value="195"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="28900"/>
+    <property name="puntiMorte" value="33000"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>

@@ -4,9 +4,9 @@
   <tile id="0" type="NavettaNemica">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.08"/>
+    <property name="vita" value="3.9"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1300"/>
+    <property name="puntiMorte" value="1460"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -17,9 +17,9 @@
   <tile id="1" type="CacciaVeloce">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="2.72"/>
+    <property name="vita" value="2.6"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1730"/>
+    <property name="puntiMorte" value="1950"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="3"/>
@@ -30,9 +30,9 @@
   <tile id="2" type="CecchinoMirato">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="5.44"/>
+    <property name="vita" value="3.9"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="2160"/>
+    <property name="puntiMorte" value="2440"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -43,9 +43,9 @@
   <tile id="3" type="ArieteKamikaze">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.08"/>
+    <property name="vita" value="2.6"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="2160"/>
+    <property name="puntiMorte" value="2440"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="3"/>
@@ -56,9 +56,9 @@
   <tile id="4" type="CorazzataPesante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="19.04"/>
+    <property name="vita" value="11.7"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="5190"/>
+    <property name="puntiMorte" value="5850"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
     <property name="dropMax" value="5"/>
@@ -69,9 +69,9 @@
   <tile id="5" type="MinaRotante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="10.88"/>
+    <property name="vita" value="6.5"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="3900"/>
+    <property name="puntiMorte" value="4390"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -80,9 +80,9 @@
   <tile id="6" type="boss_Quasar">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="370"/>
+    <property name="vita" value="204"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="48300"/>
+    <property name="puntiMorte" value="53800"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>

@@ -4,9 +4,9 @@
   <tile id="0" type="NavettaNemica">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.26"/>
+    <property name="vita" value="4.05"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="520"/>
+    <property name="puntiMorte" value="640"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -17,9 +17,9 @@
   <tile id="1" type="CacciaVeloce">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="2.84"/>
+    <property name="vita" value="2.7"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="700"/>
+    <property name="puntiMorte" value="850"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="3"/>
@@ -30,9 +30,9 @@
   <tile id="2" type="NavettaSerpente">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="5.68"/>
+    <property name="vita" value="4.05"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1220"/>
+    <property name="puntiMorte" value="1490"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -42,9 +42,9 @@
   <tile id="3" type="ArieteKamikaze">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.26"/>
+    <property name="vita" value="2.7"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="870"/>
+    <property name="puntiMorte" value="1060"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="3"/>
@@ -55,9 +55,9 @@
   <tile id="4" type="CorazzataPesante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="19.88"/>
+    <property name="vita" value="12.15"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="2090"/>
+    <property name="puntiMorte" value="2550"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
     <property name="dropMax" value="5"/>
@@ -68,9 +68,9 @@
   <tile id="5" type="MinaRotante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="11.36"/>
+    <property name="vita" value="6.75"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1570"/>
+    <property name="puntiMorte" value="1910"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -79,9 +79,9 @@
   <tile id="6" type="boss_Vortice">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="390"/>
+    <property name="vita" value="213"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="22400"/>
+    <property name="puntiMorte" value="26200"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>

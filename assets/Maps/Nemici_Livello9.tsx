@@ -4,9 +4,9 @@
   <tile id="0" type="NavettaNemica">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.44"/>
+    <property name="vita" value="4.2"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="950"/>
+    <property name="puntiMorte" value="1110"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -17,9 +17,9 @@
   <tile id="1" type="CacciaVeloce">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="2.96"/>
+    <property name="vita" value="2.8"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1260"/>
+    <property name="puntiMorte" value="1480"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="3"/>
@@ -30,9 +30,9 @@
   <tile id="2" type="NavettaVentaglio">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="7.4"/>
+    <property name="vita" value="4.2"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="1890"/>
+    <property name="puntiMorte" value="2220"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -43,9 +43,9 @@
   <tile id="3" type="NavettaSerpente">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="5.92"/>
+    <property name="vita" value="4.2"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="2210"/>
+    <property name="puntiMorte" value="2590"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -55,9 +55,9 @@
   <tile id="4" type="ArieteKamikaze">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="4.44"/>
+    <property name="vita" value="2.8"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="1580"/>
+    <property name="puntiMorte" value="1850"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
     <property name="dropMax" value="3"/>
@@ -68,9 +68,9 @@
   <tile id="5" type="CorazzataPesante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="20.72"/>
+    <property name="vita" value="12.6"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="3780"/>
+    <property name="puntiMorte" value="4430"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
     <property name="dropMax" value="5"/>
@@ -81,9 +81,9 @@
   <tile id="6" type="MinaRotante">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="11.84"/>
+    <property name="vita" value="7"/>
     <property name="danno" value="2"/>
-    <property name="puntiMorte" value="2840"/>
+    <property name="puntiMorte" value="3330"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
     <property name="dropMax" value="4"/>
@@ -92,9 +92,9 @@
   <tile id="7" type="boss_Supernova">
    <properties>
     <property name="attivo" value="si"/>
-    <property name="vita" value="410"/>
+    <property name="vita" value="222"/>
     <property name="danno" value="3"/>
-    <property name="puntiMorte" value="36500"/>
+    <property name="puntiMorte" value="41900"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>
     <property name="dropMax" value="16"/>

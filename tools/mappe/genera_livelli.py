@@ -47,15 +47,15 @@ TIPI = {
     "navetta": dict(modello="NavettaNemica", vita=3, danno=2, morte=150, colpo=10, drop=(1, 3), vel=(1.2, 1.8)),
     "caccia": dict(modello="CacciaVeloce", vita=2, danno=2, morte=200, colpo=10, drop=(0, 2), vel=(2.5, 3.5),
                    ruota=180),
-    "asteroide": dict(modello="Asteroide", vita=6, danno=2, morte=80, colpo=5, drop=(0, 2), vel=None),
-    "cecchino": dict(modello="CecchinoMirato", vita=4, danno=2, morte=250, colpo=10, drop=(1, 3), vel=(0.8, 1.2)),
-    "ventaglio": dict(modello="NavettaVentaglio", vita=5, danno=2, morte=300, colpo=10, drop=(1, 3), vel=(1.0, 1.4)),
+    "asteroide": dict(modello="Asteroide", vita=4, danno=2, morte=80, colpo=5, drop=(0, 2), vel=None),
+    "cecchino": dict(modello="CecchinoMirato", vita=3, danno=2, morte=250, colpo=10, drop=(1, 3), vel=(0.8, 1.2)),
+    "ventaglio": dict(modello="NavettaVentaglio", vita=3, danno=2, morte=300, colpo=10, drop=(1, 3), vel=(1.0, 1.4)),
     # The serpent has no forward mover: its speed is the share of its figure-eight flown per second.
-    "serpente": dict(modello="NavettaSerpente", vita=4, danno=2, morte=350, colpo=10, drop=(1, 3), vel=(0.25,),
+    "serpente": dict(modello="NavettaSerpente", vita=3, danno=2, morte=350, colpo=10, drop=(1, 3), vel=(0.25,),
                      percorso="Serpentina"),
-    "ariete": dict(modello="ArieteKamikaze", vita=3, danno=3, morte=250, colpo=10, drop=(0, 2), vel=(4.5, 5.5)),
-    "corazzata": dict(modello="CorazzataPesante", vita=14, danno=3, morte=600, colpo=15, drop=(2, 4), vel=(0.5, 0.7)),
-    "mina": dict(modello="MinaRotante", vita=8, danno=2, morte=450, colpo=10, drop=(1, 3), vel=None),
+    "ariete": dict(modello="ArieteKamikaze", vita=2, danno=3, morte=250, colpo=10, drop=(0, 2), vel=(4.5, 5.5)),
+    "corazzata": dict(modello="CorazzataPesante", vita=9, danno=3, morte=600, colpo=15, drop=(2, 4), vel=(0.5, 0.7)),
+    "mina": dict(modello="MinaRotante", vita=5, danno=2, morte=450, colpo=10, drop=(1, 3), vel=None),
 }
 # Each planet's boss: template, the name its label shows, its path. Hulls are the map's (taratura_boss).
 BOSSI = {1: ("boss_Cometa", "Cometa", "PercorsoBoss"), 2: ("boss_Meteora", "Meteora", "PercorsoMeteora"),
@@ -63,7 +63,7 @@ BOSSI = {1: ("boss_Cometa", "Cometa", "PercorsoBoss"), 2: ("boss_Meteora", "Mete
          5: ("boss_Eclissi", "Eclissi", "PercorsoEclissi"), 6: ("boss_Aurora", "Aurora", "PercorsoAurora"),
          7: ("boss_Quasar", "Quasar", "PercorsoQuasar"), 8: ("boss_Vortice", "Vortice", "PercorsoVortice"),
          9: ("boss_Supernova", "Supernova", "PercorsoSupernova"), 10: ("boss_Abisso", "Abisso", "PercorsoAbisso")}
-BOSS = dict(vita=250, danno=4, morte=10000, colpo=20, drop=(10, 16), vel=0.08)
+BOSS = dict(vita=150, danno=4, morte=10000, colpo=20, drop=(10, 16), vel=0.08)
 
 # The paths the kinds and bosses follow, as the scene's "Percorsi" children hold them (loops from 0, 0).
 PERCORSI = {
@@ -94,18 +94,18 @@ PERCORSI = {
 # One row per planet. d: difficulty 0..1 (hulls, damage, speed); passo: map pixels between waves;
 # fila: enemies in a row wave; mix: wave kinds drawn in turn; tinta: the planet's hue (tiles, sky).
 PIANETI = {
-    2: dict(d=0.10, passo=440, fila=3, mix=["fila", "cecchini", "picchiata", "fila", "asteroidi"], tinta="8C7A5C"),
-    3: dict(d=0.20, passo=430, fila=3, mix=["fila", "ventaglio", "picchiata", "cecchini", "asteroidi"],
+    2: dict(d=0.10, passo=520, fila=3, mix=["fila", "cecchini", "picchiata", "fila", "asteroidi"], tinta="8C7A5C"),
+    3: dict(d=0.20, passo=505, fila=3, mix=["fila", "ventaglio", "picchiata", "cecchini", "asteroidi"],
             tinta="6E8C6A"),
-    4: dict(d=0.30, passo=420, fila=3, mix=["ventaglio", "serpente", "fila", "ariete", "cecchini"], tinta="87688C"),
-    5: dict(d=0.40, passo=410, fila=3, mix=["corazzata", "fila", "serpente", "ariete", "ventaglio"], tinta="8C6266"),
-    6: dict(d=0.50, passo=405, fila=4, mix=["mina", "ventaglio", "corazzata", "picchiata", "serpente"],
+    4: dict(d=0.30, passo=490, fila=3, mix=["ventaglio", "serpente", "fila", "ariete", "cecchini"], tinta="87688C"),
+    5: dict(d=0.40, passo=480, fila=3, mix=["corazzata", "fila", "serpente", "ariete", "ventaglio"], tinta="8C6266"),
+    6: dict(d=0.50, passo=470, fila=4, mix=["mina", "ventaglio", "corazzata", "picchiata", "serpente"],
             tinta="66748F"),
-    7: dict(d=0.60, passo=400, fila=4, mix=["misto", "ariete", "corazzata", "mina", "cecchini"], tinta="5E8A80"),
-    8: dict(d=0.70, passo=395, fila=4, mix=["corazzata", "serpente", "misto", "ariete", "mina"], tinta="8F6C82"),
-    9: dict(d=0.80, passo=385, fila=4, mix=["misto", "corazzata", "mina", "ariete", "ventaglio", "serpente"],
+    7: dict(d=0.60, passo=460, fila=4, mix=["misto", "ariete", "corazzata", "mina", "cecchini"], tinta="5E8A80"),
+    8: dict(d=0.70, passo=450, fila=4, mix=["corazzata", "serpente", "misto", "ariete", "mina"], tinta="8F6C82"),
+    9: dict(d=0.80, passo=440, fila=4, mix=["misto", "corazzata", "mina", "ariete", "ventaglio", "serpente"],
             tinta="8F6A52"),
-    10: dict(d=0.90, passo=375, fila=4, mix=["corazzata", "mina", "misto", "ariete", "serpente", "ventaglio"],
+    10: dict(d=0.90, passo=430, fila=4, mix=["corazzata", "mina", "misto", "ariete", "serpente", "ventaglio"],
              tinta="7A7394"),
 }
 
@@ -128,7 +128,7 @@ def taratura(tipo, d):
     """The tile properties of an enemy kind on a planet of difficulty d."""
     t = TIPI[tipo]
     p = {"attivo": "si",
-         "vita": fmt(t["vita"] * (1 + 0.6 * d)),
+         "vita": fmt(t["vita"] * (1 + 0.5 * d)),
          "danno": str(danno(d) + (1 if t["danno"] > 2 else 0)),
          "puntiMorte": str(t["morte"]),
          "puntiColpo": str(t["colpo"]),
@@ -140,7 +140,7 @@ def taratura(tipo, d):
 
 
 def taratura_boss(d):
-    return {"attivo": "si", "vita": fmt(BOSS["vita"] * (1 + 0.8 * d)),
+    return {"attivo": "si", "vita": fmt(BOSS["vita"] * (1 + 0.6 * d)),
             "danno": str(danno(d) + 1),
             "puntiMorte": str(BOSS["morte"]), "puntiColpo": str(BOSS["colpo"]), "dropMin": str(BOSS["drop"][0]),
             "dropMax": str(BOSS["drop"][1]), "velocita": fmt(BOSS["vel"] * (1 + 0.5 * d))}
