@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="3.9"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1460"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.6"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1950"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -31,7 +31,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="3.9"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="2440"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -44,7 +44,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.6"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="2440"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -57,7 +57,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="11.7"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="5850"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
@@ -70,7 +70,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="6.5"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="4390"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -81,7 +81,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="204"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="53800"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.05"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="640"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.7"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="850"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -31,7 +31,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.05"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1490"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -43,7 +43,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.7"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="1060"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -56,7 +56,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="12.15"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="2550"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
@@ -69,7 +69,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="6.75"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1910"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -80,7 +80,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="213"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="26200"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

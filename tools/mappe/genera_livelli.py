@@ -114,7 +114,7 @@ MATTONCINI = {4, 7, 10}
 # Boxes in the enemy layer, from this planet on: a plain box hurts on contact, a gift box sends up gifts.
 SCATOLE_DA = 3
 SCATOLE = {"Scatola": dict(quantita=1), "ScatolaRegali": dict(quantita=3)}  # the planets whose paddle power-up comes with a bricks wall just below it
-DANNO_IN_PIU = 0.6  # from this difficulty on, every hit costs one more energy
+DANNO_IN_PIU = 0.85  # from this difficulty on, every hit costs one more energy
 
 
 def danno(d):
@@ -225,7 +225,8 @@ def disponi(n, cfg, rnd):
     oggetti.append(("Potenziamento_5", 235, paletta))
     if n in MATTONCINI:  # the wall stops the camera before the paddle comes, as on level 1
         nemici.append(("mattoncini", 318, paletta + 100))
-    energie = 4 + round(4 * cfg["d"])
+    # From the middle planets on the fire comes thicker, so the energy grows faster there.
+    energie = 4 + round((4 if cfg["d"] < 0.5 else 6) * cfg["d"])
     for i in range(energie):
         f = (i + 1) / (energie + 1)
         oggetti.append(("Energia", 402, int(INIZIO_Y - f * altezza) - 170))
