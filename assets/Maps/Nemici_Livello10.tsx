@@ -5,7 +5,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.35"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1130"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -18,7 +18,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.9"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="1510"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -31,7 +31,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.35"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="2260"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -44,7 +44,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="4.35"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="2640"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -56,7 +56,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="2.9"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="1880"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="0"/>
@@ -69,7 +69,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="13.05"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="2"/>
     <property name="puntiMorte" value="4520"/>
     <property name="puntiColpo" value="15"/>
     <property name="dropMin" value="2"/>
@@ -82,7 +82,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="7.25"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="3390"/>
     <property name="puntiColpo" value="10"/>
     <property name="dropMin" value="1"/>
@@ -93,7 +93,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="231"/>
-    <property name="danno" value="3"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="42700"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

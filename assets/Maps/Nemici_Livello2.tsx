@@ -55,7 +55,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="159"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="56700"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

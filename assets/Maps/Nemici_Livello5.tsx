@@ -69,7 +69,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="186"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="31400"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

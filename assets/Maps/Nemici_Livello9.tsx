@@ -93,7 +93,7 @@
    <properties>
     <property name="attivo" value="si"/>
     <property name="vita" value="222"/>
-    <property name="danno" value="2"/>
+    <property name="danno" value="1"/>
     <property name="puntiMorte" value="41900"/>
     <property name="puntiColpo" value="20"/>
     <property name="dropMin" value="10"/>

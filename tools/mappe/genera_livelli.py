@@ -111,17 +111,12 @@ PIANETI = {
 
 FRUTTI = ["Fragola", "Gemma"]  # the map collectibles that make combos
 MATTONCINI = {4, 7, 10}
+# What a hit costs. Enemy bullets carry their enemy's damage, so it stays at one on every planet (the
+# heavy kinds one more): the climb is felt in density, speed, aimed fire, kinds and hulls instead.
+DANNO = 1
 # Boxes in the enemy layer, from this planet on: a plain box hurts on contact, a gift box sends up gifts.
 SCATOLE_DA = 3
 SCATOLE = {"Scatola": dict(quantita=1), "ScatolaRegali": dict(quantita=3)}  # the planets whose paddle power-up comes with a bricks wall just below it
-DANNO_IN_PIU = 0.85  # from this difficulty on, every hit costs one more energy
-
-
-def danno(d):
-    """What a hit costs on a planet of difficulty d. Enemy bullets carry their enemy's damage, so this is
-    kept low: the climb is felt in density, speed, aimed fire and hulls, and a hit costs more only on the
-    last planets."""
-    return 1 + (1 if d >= DANNO_IN_PIU else 0)
 
 
 def taratura(tipo, d):
@@ -129,7 +124,7 @@ def taratura(tipo, d):
     t = TIPI[tipo]
     p = {"attivo": "si",
          "vita": fmt(t["vita"] * (1 + 0.5 * d)),
-         "danno": str(danno(d) + (1 if t["danno"] > 2 else 0)),
+         "danno": str(DANNO + (1 if t["danno"] > 2 else 0)),
          "puntiMorte": str(t["morte"]),
          "puntiColpo": str(t["colpo"]),
          "dropMin": str(t["drop"][0]),
@@ -141,7 +136,7 @@ def taratura(tipo, d):
 
 def taratura_boss(d):
     return {"attivo": "si", "vita": fmt(BOSS["vita"] * (1 + 0.6 * d)),
-            "danno": str(danno(d) + 1),
+            "danno": str(DANNO),
             "puntiMorte": str(BOSS["morte"]), "puntiColpo": str(BOSS["colpo"]), "dropMin": str(BOSS["drop"][0]),
             "dropMax": str(BOSS["drop"][1]), "velocita": fmt(BOSS["vel"] * (1 + 0.5 * d))}
 
@@ -395,7 +390,7 @@ def scrivi_mappa(n, nemici, oggetti, tarature, boss):
         if tipo not in TIPI:  # a command or a box: a plain object with its own properties
             p = {"attivo": "si"}
             if tipo in SCATOLE:
-                p.update(quantita=str(SCATOLE[tipo]["quantita"]), danno=str(danno(cfg["d"])))
+                p.update(quantita=str(SCATOLE[tipo]["quantita"]), danno=str(DANNO))
             righe.append('  <object id="%d" name="%s" x="%d" y="%d" width="64" height="64">'
                          % (nuovo(), nome_istanza(tipo) if tipo in SCATOLE else tipo, x, y))
             righe += proprieta(p, "   ")
