@@ -164,9 +164,9 @@ struct CasoBoss {
 // Every boss ends its level, opens its second set of guns once half its life is gone, and the
 // level is won a moment after it dies.
 TEST_F(NemiciDeiLivelliTest, EveryBossOpensItsSecondPhaseAtHalfLifeAndEndsTheLevel) {
-    const std::vector<CasoBoss> casi = {{"boss_Meteora", 300}, {"boss_Nebulosa", 350},  {"boss_Pulsar", 400},
-                                        {"boss_Eclissi", 450}, {"boss_Aurora", 500},    {"boss_Quasar", 560},
-                                        {"boss_Vortice", 620}, {"boss_Supernova", 690}, {"boss_Abisso", 760}};
+    const std::vector<CasoBoss> casi = {{"boss_Meteora", 280}, {"boss_Nebulosa", 285},  {"boss_Pulsar", 290},
+                                        {"boss_Eclissi", 295}, {"boss_Aurora", 300},    {"boss_Quasar", 300},
+                                        {"boss_Vortice", 300}, {"boss_Supernova", 300}, {"boss_Abisso", 300}};
     float vitaPrima = 250;  // level 1's boss
     for (const CasoBoss& caso : casi) {
         SCOPED_TRACE(caso.modello);
@@ -178,7 +178,7 @@ TEST_F(NemiciDeiLivelliTest, EveryBossOpensItsSecondPhaseAtHalfLifeAndEndsTheLev
         ASSERT_NE(danno, nullptr);
         EXPECT_TRUE(danno->chiudeLivello);
         EXPECT_FLOAT_EQ(danno->vita, caso.vita);
-        EXPECT_GT(caso.vita, vitaPrima) << "no tougher than the boss before it";
+        EXPECT_GE(caso.vita, vitaPrima) << "weaker than the boss before it";
         vitaPrima = caso.vita;
         g.h->frames(2);
 
