@@ -68,6 +68,10 @@ protected:
         return t ? t->text : "?";
     }
     std::string etichetta() { return testo("Button/Testo"); }
+    std::string aspettoPulsante() {
+        const auto* img = parte("Button")->getComponent<Image>();
+        return img && img->sprite ? img->sprite->name : "";
+    }
 
     // A tap on a panel control, through the pointer as a player gives it.
     void tocca(const std::string& percorso) {
@@ -278,11 +282,13 @@ TEST_F(SlotMachineTest, ThreePlaysSpendTheCoinsAndExitGivesTheGameBack) {
         EXPECT_TRUE(macchina->inRotazione);
         const int attesa = finoA("STOP");
         EXPECT_NEAR(attesa, 60, 2) << "STOP should come a second after PLAY";
+        EXPECT_EQ(aspettoPulsante(), "BottoneRosso");
         tocca("Button");
         EXPECT_FALSE(macchina->inRotazione);
         EXPECT_TRUE(macchina->inFrenata);
         const std::string dopo = giocata < 2 ? "PLAY" : "EXIT";
         EXPECT_LT(finoA(dopo), 900) << "the reels never stopped";
+        EXPECT_EQ(aspettoPulsante(), giocata < 2 ? "Bottone" : "BottoneRosso");
         for (const std::string& r : macchina->risultati) EXPECT_FALSE(r.empty());
         EXPECT_TRUE(parte("ExitSmall")->getComponent<Button>()->interactable());
         EXPECT_EQ(Time::timeScale(), 0);
