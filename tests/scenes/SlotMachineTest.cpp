@@ -338,5 +338,24 @@ TEST_F(SlotMachineTest, APlayIsPaidOnceWhicheverReelStopsLast) {
     EXPECT_EQ(tabellone->testo, "TRIPLE<br>5000");
 }
 
+// The small exit button leaves at once, between plays, with the coins left; the next opening
+// starts from PLAY with three coins.
+TEST_F(SlotMachineTest, TheSmallExitLeavesBetweenPlays) {
+    apri();
+    tocca("Button");  // PLAY
+    finoA("STOP");
+    EXPECT_FALSE(parte("ExitSmall")->getComponent<Button>()->interactable()) << "no leaving in the middle of a play";
+    tocca("Button");
+    finoA("PLAY");
+    tocca("ExitSmall");
+    EXPECT_EQ(Time::timeScale(), gestore->scalaTempo);
+    EXPECT_EQ(etichetta(), "PLAY");
+    g.h->frames(130);
+    EXPECT_FALSE(pannello->activeInHierarchy());
+    apri();
+    EXPECT_EQ(etichetta(), "PLAY");
+    EXPECT_EQ(testo("Moneta1/Quantita"), "x 3");
+}
+
 }  // namespace
 }  // namespace zv::test
