@@ -78,6 +78,13 @@ std::optional<long long> numeroDi(std::string_view nome) {
     return cifre ? std::optional<long long>(n) : std::nullopt;
 }
 
+// The slot machine's panel while it is up, else null.
+GameObject* pannelloSlot() {
+    GameObject* canvas = GameObject::find("CanvasScreen");
+    Transform* t = canvas ? canvas->transform().find("SlotMain") : nullptr;
+    return t && t->gameObject().activeInHierarchy() ? &t->gameObject() : nullptr;
+}
+
 std::string oppure(std::optional<long long> n) {
     return n ? std::to_string(*n) : "-";
 }
@@ -144,6 +151,7 @@ void Pilota::pilota(InputSystem& input) {
         tapInCorso_ = false;
         return;
     }
+    if (giocaSlot(input)) return;
     if (ditoGiu_ && chiudiTutorial(input)) return;
     if (rinunciaAllUscita(input)) return;
     if (marcaBersagli(input)) return;
@@ -256,6 +264,28 @@ bool Pilota::marcaBersagli(InputSystem& input) {
     input.releasePointer(dito_);
     ditoGiu_ = false;
     marcando_ = true;
+    return true;
+}
+
+bool Pilota::giocaSlot(InputSystem& input) {
+    GameObject* pannello = pannelloSlot();
+    if (!pannello) {
+        uscitaSlot_ = false;
+        return false;
+    }
+    if (ditoGiu_) {
+        input.releasePointer(dito_);
+        ditoGiu_ = false;
+        return true;
+    }
+    Transform* bottone = pannello->transform().find("SlotMachine/Button");
+    if (uscitaSlot_ || !bottone) return true;
+    const Text* etichetta = bottone->gameObject().getComponentInChildren<Text>();
+    const std::string scritta = etichetta ? etichetta->text : std::string();
+    if (scritta == "PLAY" || scritta == "STOP" || scritta == "EXIT") {
+        uscitaSlot_ = scritta == "EXIT";
+        tocca(input, bottone->gameObject());
+    }
     return true;
 }
 
@@ -373,6 +403,10 @@ void Pilota::osserva() {
         contaGiri();
     }
     if (sguardo_.nave) naveVista_ = sguardo_.nave->transform().position();
+    const bool slotAperta = pannelloSlot() != nullptr;
+    if (slotAperta && !slotVista_) ++conteggi_.slotAperte;
+    if (!slotAperta && slotVista_) ++conteggi_.slotChiuse;
+    slotVista_ = slotAperta;
     aggiorna(nemici_, sguardo_.nemici, &conteggi_.spawned, {&conteggi_.kills, &Pilota::uccisoInVista});
     aggiorna(spari_, sguardo_.spari, &conteggi_.shots, {});
     aggiorna(missili_, sguardo_.missili, &conteggi_.missiles, {});
@@ -432,7 +466,8 @@ std::string Pilota::riepilogo() const {
            " kills=" + std::to_string(conteggi_.kills) + " pickups=" + std::to_string(conteggi_.pickups) +
            " missiles=" + std::to_string(conteggi_.missiles) + " wraps=" + std::to_string(conteggi_.wraps) +
            " live=" + std::to_string(vivi_) + " bricks=" + std::to_string(conteggi_.bricks) +
-           " levels=" + (livelliGiocati_.empty() ? "-" : livelliGiocati_);
+           " levels=" + (livelliGiocati_.empty() ? "-" : livelliGiocati_) +
+           " slot=" + std::to_string(conteggi_.slotAperte) + "/" + std::to_string(conteggi_.slotChiuse);
 }
 
 }  // namespace zv::app

@@ -19,7 +19,10 @@
 // shots (tag "ProiettilePlayer") that came into play, homing missiles (tag "Missile") that came
 // into play, enemies that vanished inside the view (not
 // off its bottom edge) and collectibles (tags "Collezionabile", "Energia") that vanished beside the
-// ship, and the bricks (names containing "Mattoncino") that came into play. While bricks stand and a
+// ship, the bricks (names containing "Mattoncino") that came into play, and the times the slot
+// machine's panel "SlotMain" came up and went. While that panel is up the pilot lifts its finger and
+// plays the machine: it presses the panel's "Button" whenever it reads PLAY or STOP and, once it
+// reads EXIT, leaves and waits for the panel to go. While bricks stand and a
 // ball ("Pallina" in its name) falls towards the ship, it keeps the ship under the lowest such ball
 // so that the paddle sends it back. Score and lives are read off the HUD texts "Punteggio" and
 // "Vite". It also counts the camera's wraps (a drop of more than one view height from one frame to
@@ -47,6 +50,7 @@ class Pilota {
 public:
     struct Conteggi {
         long spawned = 0, shots = 0, kills = 0, pickups = 0, missiles = 0, wraps = 0, bricks = 0;
+        long slotAperte = 0, slotChiuse = 0;  // times the slot panel "SlotMain" was seen opening / closing
     };
 
     static constexpr float kPassoDito = 0.12f;      // world units a frame the finger may slide
@@ -67,7 +71,7 @@ public:
     // Active objects in the last look, the map's tiles left out.
     long vivi() const { return vivi_; }
     // "bot: scene=… frame=… camera_y=… score=… lives=… spawned=… shots=… kills=… pickups=… missiles=… wraps=…
-    // live=… bricks=…"
+    // live=… bricks=… levels=… slot=E/L"
     std::string riepilogo() const;
 
 private:
@@ -105,6 +109,8 @@ private:
     // True when it lifted the finger to mark missile targets, or taps one of them this frame.
     bool marcaBersagli(InputSystem& input);
     bool inVista(Vec3 p) const;
+    // True while the slot machine's panel is up: the pilot plays it instead of steering.
+    bool giocaSlot(InputSystem& input);
     Vec2 meta(Vec3 nave) const;
     // While a bricks wall stands: the x of the lowest ball falling towards the paddle, if any.
     std::optional<float> pallinaDaParare(Vec3 nave) const;
@@ -119,6 +125,8 @@ private:
     bool ditoGiu_ = false;     // held in a level
     bool tapInCorso_ = false;  // a menu tap waits for its release
     bool schiva_ = true;       // weighs bullets and rams when it picks its column
+    bool slotVista_ = false;   // the slot panel was up at the last look
+    bool uscitaSlot_ = false;  // EXIT pressed: the panel is leaving, its button is not pressed again
     Vec2 dito_;                // pointer, screen pixels
     Conteggi conteggi_;
     std::string livelliGiocati_;  // the level scenes played, in order, joined by "+"

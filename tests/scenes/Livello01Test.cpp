@@ -189,7 +189,7 @@ TEST_F(Livello01Test, EveryTemplateTheSceneAndTemplatesNameExists) {
 TEST_F(Livello01Test, OneShotAnimationStatesGoBackToIdleWhenTheyEnd) {
     for (const char* nome :
          {"Astronave", "CameraLivello", "Countdown", "MappaFx", "Mattoncino", "Pallina", "ScrittaLivello", "Stanghetta",
-          "Tabellone", "TuSeiQui"}) {
+          "Tabellone", "TuSeiQui", "SlotMain", "SlotMoneta", "SlotTabellone"}) {
         SCOPED_TRACE(nome);
         const nlohmann::json c = leggi(risorse() / "Animation" / (std::string(nome) + ".json"));
         for (const auto& livello : c["layers"]) {
@@ -235,7 +235,16 @@ TEST_F(Livello01Test, HudCanvasHoldsEveryNameTheLevelLooksUp) {
                              "ModalPanel/Pannello/BottomPanel/YesButton",
                              "ModalPanel/Pannello/BottomPanel/NoButton",
                              "ModalPanel/Pannello/BottomPanel/CancelButton",
-                             "ModalPanel/Pannello/BottomPanel/Ok"})
+                             "ModalPanel/Pannello/BottomPanel/Ok",
+                             "SlotMain/SlotMachine/Finestra/A_1",
+                             "SlotMain/SlotMachine/Finestra/C_2",
+                             "SlotMain/SlotMachine/Moneta1/Quantita",
+                             "SlotMain/SlotMachine/Moneta2/Valore",
+                             "SlotMain/SlotMachine/Button/Wait",
+                             "SlotMain/SlotMachine/ExitSmall",
+                             "SlotMain/SlotMachine/PunteggioTab",
+                             "SlotMain/SlotMachine/Premione/Premio",
+                             "SlotMain/SlotMachine/Premione/Punti"})
         EXPECT_NE(hud->transform().find(nome), nullptr) << nome;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "play/hud/GestioneBottoni.hpp"
@@ -35,6 +36,19 @@ GameObject* hud(const std::string& percorso) {
     GameObject* canvas = GameObject::find("CanvasScreen");
     Transform* t = canvas ? canvas->transform().find(percorso) : nullptr;
     return t ? &t->gameObject() : nullptr;
+}
+
+// Where a HUD object is drawn, in screen pixels from the bottom-left (the overlay's world space).
+Rect sulloSchermo(GameObject* go) {
+    const RectTransform* rt = go->getComponent<RectTransform>();
+    const Rect r = rt->rect();
+    const Vec3 a = rt->toWorld({r.x, r.y}), b = rt->toWorld({r.xMax(), r.yMax()});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+bool dentro(const Rect& interno, const Rect& esterno) {
+    return interno.x >= esterno.x && interno.y >= esterno.y && interno.xMax() <= esterno.xMax() &&
+           interno.yMax() <= esterno.yMax();
 }
 
 class UscitaDalLivelloTest : public ::testing::Test {
@@ -105,6 +119,49 @@ TEST_F(UscitaDalLivelloTest, EscapeThenNoLeavesThePausedLevel) {
     g.h->frames(300);
     EXPECT_EQ(SceneManager::activeSceneName(), "01-Liv");
     EXPECT_EQ(Time::timeScale(), 0);
+}
+
+// In every language the whole question shows inside the panel, above the two buttons, which sit
+// side by side inside the panel and centred on it.
+TEST_F(UscitaDalLivelloTest, QuestionAndButtonsFitInsideThePanelInEveryLanguage) {
+    Localization& lingue = Localization::instance();
+    const std::string prima = lingue.currentLanguage();
+    ASSERT_FALSE(lingue.languages().empty());
+    pausa();
+    for (const std::string& lingua : lingue.languages()) {
+        SCOPED_TRACE(lingua);
+        ASSERT_TRUE(lingue.setCurrentLanguage(lingua));
+        premiEsc();
+        ASSERT_TRUE(dialogoAperto());
+        const Rect pannello = sulloSchermo(hud("ModalPanel/Pannello"));
+        GameObject* domanda = hud("ModalPanel/Pannello/QuestionPanel/Text");
+        EXPECT_TRUE(domanda->getComponent<Text>()->layout().fits) << "the question is cut off";
+        const Rect testo = sulloSchermo(domanda);
+        const Rect si = sulloSchermo(hud(std::string(kPulsanti) + "YesButton"));
+        const Rect no = sulloSchermo(hud(std::string(kPulsanti) + "NoButton"));
+        EXPECT_TRUE(dentro(testo, pannello));
+        for (const Rect& b : {si, no}) {
+            EXPECT_TRUE(dentro(b, pannello)) << "a button pokes out of the panel";
+            EXPECT_FALSE(b.overlaps(testo)) << "a button covers the question";
+        }
+        EXPECT_LE(si.xMax(), no.x) << "yes is not left of no";
+        EXPECT_NEAR((si.center().x + no.center().x) / 2, pannello.center().x, 1);
+        EXPECT_NEAR(si.center().y, no.center().y, 1);
+        rispondi("NoButton");
+    }
+    lingue.setCurrentLanguage(prima);
+}
+
+// A tap where the player sees the yes button answers the question.
+TEST_F(UscitaDalLivelloTest, TappingTheDrawnYesButtonLeavesTheLevel) {
+    pausa();
+    premiEsc();
+    ASSERT_TRUE(dialogoAperto());
+    const Vec2 centro = sulloSchermo(hud(std::string(kPulsanti) + "YesButton")).center();
+    installInput(g.h->engine())->play(ScriptedInput().pointerDown(0, centro).pointerUp(0.05f, centro));
+    g.h->frames(5);
+    EXPECT_FALSE(dialogoAperto());
+    EXPECT_TRUE(aspettaScena("Start", 600));
 }
 
 // The menu button only shows while the game is paused; Escape in play asks nothing.

@@ -114,6 +114,7 @@ MATTONCINI = {4, 7, 10}
 # What a hit costs. Enemy bullets carry their enemy's damage, so it stays at one on every planet (the
 # heavy kinds one more): the climb is felt in density, speed, aimed fire, kinds and hulls instead.
 DANNO = 1
+SLOT = {5, 8}  # the planets that keep level 1's slot machine before the boss
 # Boxes in the enemy layer, from this planet on: a plain box hurts on contact, a gift box sends up gifts.
 SCATOLE_DA = 3
 SCATOLE = {"Scatola": dict(quantita=1), "ScatolaRegali": dict(quantita=3)}  # the planets whose paddle power-up comes with a bricks wall just below it
@@ -422,9 +423,19 @@ def scrivi_mappa(n, nemici, oggetti, tarature, boss):
 
 # --- the tile image: four 64 x 64 tiles of the planet's hue, with stars -----------------------------
 
+def vivace(tinta):
+    """The planet's hue pulled away from grey and brightened: the map's own grey tint and the dark tile
+    shades would otherwise leave every planet the same dusky brown on screen."""
+    c = [int(tinta[i:i + 2], 16) for i in (0, 2, 4)]
+    media = sum(c) / 3.0
+    c = [max(0.0, media + (v - media) * 2.6) for v in c]
+    k = 250.0 / max(c)
+    return [v * k for v in c]
+
+
 def immagine_sfondo(n, tinta):
     rnd = random.Random(n)
-    r0, g0, b0 = (int(tinta[i:i + 2], 16) for i in (0, 2, 4))
+    r0, g0, b0 = vivace(tinta)
     base = [(r0 * 0.42, g0 * 0.42, b0 * 0.42), (r0 * 0.52, g0 * 0.52, b0 * 0.52),
             (r0 * 0.36, g0 * 0.5, b0 * 0.56), (r0 * 0.56, g0 * 0.38, b0 * 0.52)]
     px = [[None] * 256 for _ in range(64)]
@@ -458,6 +469,8 @@ def scrivi_scena(n, cfg, tipi):
     percorsi = [BOSSI[n][2]] + sorted({TIPI[k]["percorso"] for k in tipi if TIPI[k].get("percorso")})
     r0, g0, b0 = (int(cfg["tinta"][i:i + 2], 16) / 255.0 for i in (0, 2, 4))
     cielo = [round(r0 * 0.12, 3), round(g0 * 0.12, 3), round(b0 * 0.12, 3), 1]
+    if n not in SLOT:
+        scena["objects"] = [o for o in scena["objects"] if o["name"] != "TriggerSlot"]
     for o in scena["objects"]:
         for c in o.get("components", []):
             if c.get("type") == "Gestore":

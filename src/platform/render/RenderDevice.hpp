@@ -32,6 +32,8 @@ public:
     virtual void beginView(const PixelRect& area, Color clear) = 0;
     virtual void drawQuad(const Texture& texture, TextureVariant variant, BlendMode blend,
                           const DeviceVertex (&v)[4]) = 0;
+    // Confines the following draws to `area` within the current view; none: the whole view again.
+    virtual void setClip(const std::optional<PixelRect>& /*area*/) {}
     virtual void endFrame() {}
     // The last frame as an 8-bit RGBA picture: saved as PNG, or one pixel read back (tests).
     virtual bool savePng(const std::filesystem::path&) { return false; }

@@ -96,6 +96,7 @@ SdlRenderDevice::~SdlRenderDevice() {
 }
 
 void SdlRenderDevice::beginFrame() {
+    view_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -103,11 +104,28 @@ void SdlRenderDevice::beginFrame() {
 }
 
 void SdlRenderDevice::beginView(const PixelRect& area, Color clear) {
+    view_ = area;
     SDL_Rect r{area.x, area.y, area.w, area.h};
     SDL_RenderSetClipRect(renderer_, &r);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
     SDL_RenderFillRect(renderer_, &r);
+}
+
+void SdlRenderDevice::setClip(const std::optional<PixelRect>& area) {
+    if (!area && !view_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelRect& a = area ? *area : *view_;
+    SDL_Rect r{a.x, a.y, a.w, a.h};
+    if (area && view_) {
+        const SDL_Rect v{view_->x, view_->y, view_->w, view_->h};
+        if (!SDL_IntersectRect(&r, &v, &r)) r = {};
+    }
+    // SDL takes an empty clip for none at all: a clip that shows nothing becomes one outside the picture.
+    if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 SDL_Texture* SdlRenderDevice::upload(const Texture& texture, TextureVariant variant) {

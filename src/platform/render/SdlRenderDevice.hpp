@@ -33,6 +33,7 @@ public:
     void beginFrame() override;
     void beginView(const PixelRect& area, Color clear) override;
     void drawQuad(const Texture& texture, TextureVariant variant, BlendMode blend, const DeviceVertex (&v)[4]) override;
+    void setClip(const std::optional<PixelRect>& area) override;
     void endFrame() override;
     bool savePng(const std::filesystem::path& file) override;
     std::optional<Color> pixel(int x, int y) const override;
@@ -70,6 +71,7 @@ private:
     std::unordered_map<std::uint64_t, Uploaded> uploads_;     // by texture serial and variant
     std::unordered_map<std::uint64_t, Prescaled> prescaled_;  // by upload key and scale
     bool softwareScaling_ = false;                            // offscreen: the software renderer scales
+    std::optional<PixelRect> view_;                           // the current view's area; none: the picture
     long frame_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/RectTransform.hpp"
 
@@ -54,6 +55,13 @@ void Canvas::updateRoot() {
     transform().setPosition({w / 2, h / 2, 0});
     transform().setRotation(Quat::identity());
     transform().setLocalScale({k, k, 1});
+}
+
+std::optional<Vec2> Canvas::toScreen(Vec3 world) const {
+    if (!isWorldSpace()) return world.xy();
+    const Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    return cam->worldToRenderedScreenPoint(world).xy();
 }
 
 Canvas* canvasOf(const Component& c) {

@@ -12,6 +12,7 @@
 // main camera and drawn before the overlays, in rising sortingOrder.
 // A Canvas below another canvas belongs to the enclosing one.
 #pragma once
+#include <optional>
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/render/ActiveList.hpp"
@@ -39,6 +40,9 @@ public:
     bool isRootCanvas() const;
     // Sizes and places the root for the current screen (overlays); called by the UI system.
     void updateRoot();
+    // Where a point of this canvas's world space is drawn, in screen pixels ((0, 0) bottom-left); a
+    // world canvas shakes with the main camera's picture, and without a main camera it has none.
+    std::optional<Vec2> toScreen(Vec3 world) const;
 
     static const ActiveList<Canvas>& active();
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/input/Input.hpp"
@@ -14,6 +15,7 @@
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Gui.hpp"
 #include "platform/ui/HorizontalLayoutGroup.hpp"
+#include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 namespace zv {
@@ -30,13 +32,61 @@ void walk(GameObject& go, Fn&& fn) {
     for (Transform* c : go.transform().children()) walk(c->gameObject(), fn);
 }
 
-// Where a point of the canvas's world space is drawn, in screen pixels (y up); a world canvas shakes
-// with the camera's picture.
-std::optional<Vec2> toScreen(const Canvas& canvas, Vec3 world) {
-    if (!canvas.isWorldSpace()) return world.xy();
-    const Camera* cam = Camera::main();
-    if (!cam) return std::nullopt;
-    return cam->worldToRenderedScreenPoint(world).xy();
+// The same walk, handing each object the screen rectangle its masks leave visible (none: no mask
+// above it). A subtree its masks hide entirely is skipped.
+template <class Fn>
+void walkClipped(GameObject& go, const Canvas& canvas, std::optional<Rect> clip, Fn&& fn) {
+    if (!go.activeInHierarchy()) return;
+    if (auto* mask = go.getComponent<RectMask2D>(); mask && mask->isActiveAndEnabled()) {
+        clip = mask->clip(canvas, clip);
+        if (clip->width <= 0 || clip->height <= 0) return;
+    }
+    fn(go, clip);
+    for (Transform* c : go.transform().children()) walkClipped(c->gameObject(), canvas, clip, fn);
+}
+
+// Whole device pixels covering a rectangle of device pixels.
+PixelRect wholePixels(const Rect& r) {
+    const int x0 = static_cast<int>(std::floor(r.xMin())), x1 = static_cast<int>(std::ceil(r.xMax()));
+    const int y0 = static_cast<int>(std::floor(r.yMin())), y1 = static_cast<int>(std::ceil(r.yMax()));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+enum class Clipped { Whole, Cut, Hidden, Turned };
+
+// Cuts a quad whose edges run along the axes to `area` (both in device pixels), moving its corners
+// and, unless `keepUv` (a plain colour), their texture coordinates with them. A quad turned off the
+// axes is reported as such and left to the device's clip.
+Clipped clipQuad(DeviceVertex (&v)[4], const Rect& area, bool keepUv) {
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (const DeviceVertex& p : v)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    if (x1 <= area.xMin() || x0 >= area.xMax() || y1 <= area.yMin() || y0 >= area.yMax()) return Clipped::Hidden;
+    if (x0 >= area.xMin() && x1 <= area.xMax() && y0 >= area.yMin() && y1 <= area.yMax()) return Clipped::Whole;
+    constexpr float eps = 1e-3f;
+    const DeviceVertex *c00 = nullptr, *c10 = nullptr, *c01 = nullptr;
+    for (const DeviceVertex& p : v) {
+        const bool left = std::fabs(p.x - x0) < eps, right = std::fabs(p.x - x1) < eps;
+        const bool top = std::fabs(p.y - y0) < eps, bottom = std::fabs(p.y - y1) < eps;
+        if (!(left || right) || !(top || bottom)) return Clipped::Turned;
+        if (left && top) c00 = &p;
+        if (right && top) c10 = &p;
+        if (left && bottom) c01 = &p;
+    }
+    if (!c00 || !c10 || !c01 || x1 - x0 < eps || y1 - y0 < eps) return Clipped::Turned;
+    const Vec2 uv00{c00->u, c00->v}, du{c10->u - c00->u, c10->v - c00->v}, dv{c01->u - c00->u, c01->v - c00->v};
+    DeviceVertex out[4];
+    for (int i = 0; i < 4; ++i) {
+        out[i] = v[i];
+        out[i].x = std::clamp(v[i].x, area.xMin(), area.xMax());
+        out[i].y = std::clamp(v[i].y, area.yMin(), area.yMax());
+        if (keepUv) continue;
+        const float fx = (out[i].x - x0) / (x1 - x0), fy = (out[i].y - y0) / (y1 - y0);
+        out[i].u = uv00.x + du.x * fx + dv.x * fy;
+        out[i].v = uv00.y + du.y * fx + dv.y * fy;
+    }
+    std::copy(std::begin(out), std::end(out), std::begin(v));
+    return Clipped::Cut;
 }
 
 PointerHandler* handlerFor(GameObject* from, int kind) {
@@ -108,7 +158,8 @@ Graphic* UiSystem::raycast(Vec2 screen) {
     auto canvases = sortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Graphic* top = nullptr;
-        walk((*it)->gameObject(), [&](GameObject& go) {
+        walkClipped((*it)->gameObject(), **it, std::nullopt, [&](GameObject& go, const std::optional<Rect>& clip) {
+            if (clip && !clip->contains(screen)) return;
             for (Graphic* g : go.getComponents<Graphic>()) {
                 if (!g->raycastTarget || !g->isActiveAndEnabled() || !g->rectTransform()) continue;
                 if (auto local = screenToLocal(*g->rectTransform(), screen); local && g->hitTest(*local)) top = g;
@@ -221,24 +272,31 @@ void UiSystem::drawInterface(RenderDevice* device) {
 }
 
 void UiSystem::draw(RenderDevice& device) {
+    const float H = static_cast<float>(device.height());
     for (Canvas* canvas : sortedCanvases()) {
-        walk(canvas->gameObject(), [&](GameObject& go) {
+        walkClipped(canvas->gameObject(), *canvas, std::nullopt, [&](GameObject& go, const std::optional<Rect>& clip) {
+            // The masks' rectangle in device pixels (y down).
+            std::optional<Rect> area;
+            if (clip) area = Rect{clip->xMin(), H - clip->yMax(), clip->width, clip->height};
             for (Graphic* g : go.getComponents<Graphic>()) {
                 if (!g->isActiveAndEnabled() || !g->rectTransform()) continue;
                 const Transform& t = go.transform();
                 UiMesh mesh;
-                auto a = toScreen(*canvas, t.transformPoint({0, 0, 0}));
-                auto b = toScreen(*canvas, t.transformPoint({1, 0, 0}));
+                auto a = canvas->toScreen(t.transformPoint({0, 0, 0}));
+                auto b = canvas->toScreen(t.transformPoint({1, 0, 0}));
                 if (!a || !b) return;
                 mesh.pixelScale = std::max(1e-3f, Vec2::distance(*a, *b));
                 g->collect(mesh);
-                drawQuads(device, mesh, t, *canvas);
+                drawQuads(device, mesh, t, *canvas, area);
             }
         });
     }
 }
 
-void UiSystem::drawQuads(RenderDevice& device, const UiMesh& mesh, const Transform& t, const Canvas& canvas) {
+// Masked quads are cut to the mask here rather than by the device's clip: the software renderer
+// drops a scaled copy whose clipped source comes to less than a texel (a plain-colour quad).
+void UiSystem::drawQuads(RenderDevice& device, const UiMesh& mesh, const Transform& t, const Canvas& canvas,
+                         const std::optional<Rect>& area) {
     if (!white_) white_ = whiteTexture();
     const float H = static_cast<float>(device.height());
     for (const UiQuad& q : mesh.quads) {
@@ -247,14 +305,18 @@ void UiSystem::drawQuads(RenderDevice& device, const UiMesh& mesh, const Transfo
         DeviceVertex v[4];
         bool ok = true;
         for (int i = 0; i < 4; ++i) {
-            auto s = toScreen(canvas, t.transformPoint({q.p[i].x, q.p[i].y, 0}));
+            auto s = canvas.toScreen(t.transformPoint({q.p[i].x, q.p[i].y, 0}));
             if (!s)
                 ok = false;
             else
                 v[i] = {s->x, H - s->y, q.uv[i].x, q.uv[i].y, q.color};
         }
         if (!ok) continue;
+        const Clipped c = area ? clipQuad(v, *area, !q.texture) : Clipped::Whole;
+        if (c == Clipped::Hidden) continue;
+        if (c == Clipped::Turned) device.setClip(wholePixels(*area));
         device.drawQuad(*tex, TextureVariant::Normal, BlendMode::Alpha, v);
+        if (c == Clipped::Turned) device.setClip(std::nullopt);
         ++quadsDrawn_;
     }
 }

@@ -8,7 +8,8 @@
 // took the gesture as a drag. Drags begin once the pointer has moved 10 pixels from the press.
 // render (after the render system's) lays out again, draws world-space canvases through the main
 // camera and then the overlays, runs the interface pass (Scene::runGui, once per frame) and draws
-// what it asked for. Nothing here reads scaled time, so the UI works at time scale 0.
+// what it asked for. A RectMask2D confines the drawing and the pointer hits of its subtree to its
+// rectangle. Nothing here reads scaled time, so the UI works at time scale 0.
 #pragma once
 #include <optional>
 #include <vector>
@@ -57,7 +58,8 @@ private:
     std::vector<Canvas*> sortedCanvases();
     void dispatchPointer();
     void draw(RenderDevice& device);
-    void drawQuads(RenderDevice& device, const UiMesh& mesh, const Transform& t, const Canvas& canvas);
+    void drawQuads(RenderDevice& device, const UiMesh& mesh, const Transform& t, const Canvas& canvas,
+                   const std::optional<Rect>& area);
     void drawGui(RenderDevice& device, const std::vector<Gui::Command>& commands);
 
     Ref<GameObject> hovered_, pressed_, dragging_, clickTarget_;

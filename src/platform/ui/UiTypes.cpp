@@ -10,6 +10,7 @@
 #include "platform/ui/HorizontalLayoutGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Outline.hpp"
+#include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Scrollbar.hpp"
@@ -64,6 +65,7 @@ void registerUiTypes() {
         .field("paddingBottom", &HorizontalLayoutGroup::paddingBottom)
         .field("spacing", &HorizontalLayoutGroup::spacing)
         .field("childAlignment", &HorizontalLayoutGroup::childAlignment);
+    r.add<RectMask2D>("RectMask2D");
     r.add<Graphic>("Graphic").field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
     r.add<Image>("Image")
         .base<Graphic>()

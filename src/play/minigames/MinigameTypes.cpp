@@ -1,7 +1,12 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "play/PlayTypes.hpp"
+#include "play/minigames/AvvioMiniGame.hpp"
+#include "play/minigames/GestioneSlot.hpp"
 #include "play/minigames/GestioneStanghetta.hpp"
+#include "play/minigames/GestisciClick.hpp"
+#include "play/minigames/GestoreMinigames.hpp"
+#include "play/minigames/Indice.hpp"
 #include "play/minigames/Mattoncini.hpp"
 #include "play/minigames/PallinaFisica.hpp"
 
@@ -48,12 +53,47 @@ void registraMattoncini(TypeRegistry& r) {
         .method("sfumaPallina", &PallinaFisica::sfumaPallina);
 }
 
+// The slot machine (own early return).
+void registraSlot(TypeRegistry& r) {
+    if (r.find<GestioneSlot>()) return;
+    r.add<GestoreMinigames>("GestoreMinigames").field("pannello", &GestoreMinigames::pannello);
+    r.add<AvvioMiniGame>("AvvioMiniGame")
+        .field("attesaUscita", &AvvioMiniGame::attesaUscita)
+        .field("uscitaInCorso", &AvvioMiniGame::uscitaInCorso)
+        .method("apriSlot", &AvvioMiniGame::apriSlot)
+        .method("esciSlot", &AvvioMiniGame::esciSlot)
+        .method("preparaRipresa", &AvvioMiniGame::preparaRipresa);
+    r.add<GestioneSlot>("GestioneSlot")
+        .field("simboli", &GestioneSlot::simboli)
+        .field("monete", &GestioneSlot::monete)
+        .field("valoreMoneta", &GestioneSlot::valoreMoneta)
+        .field("velocitaMax1", &GestioneSlot::velocitaMax1)
+        .field("velocitaMax2", &GestioneSlot::velocitaMax2)
+        .field("velocitaMax3", &GestioneSlot::velocitaMax3)
+        .field("accelerazione", &GestioneSlot::accelerazione)
+        .field("rampaLenta", &GestioneSlot::rampaLenta)
+        .field("frenata", &GestioneSlot::frenata)
+        .method("premiPulsante", &GestioneSlot::premiPulsante)
+        .method("inserisciMoneta", &GestioneSlot::inserisciMoneta)
+        .method("Reset", &GestioneSlot::Reset)
+        .method("pagaVincita", &GestioneSlot::pagaVincita)
+        .method("caricaSpritePremi", &GestioneSlot::caricaSpritePremi);
+    r.add<GestisciClick>("GestisciClick")
+        .field("spritePlay", &GestisciClick::spritePlay)
+        .field("spriteStop", &GestisciClick::spriteStop)
+        .field("attesa", &GestisciClick::attesa)
+        .method("premuto", &GestisciClick::premuto)
+        .method("riabilita", &GestisciClick::riabilita);
+    r.add<Indice>("Indice").field("indice", &Indice::indice);
+}
+
 }  // namespace
 
 // Safe to call twice: returns early once its first type is known (`if (r.find<T>()) return;`).
 void registerMinigameTypes() {
     auto& r = TypeRegistry::instance();
     registraMattoncini(r);
+    registraSlot(r);
 }
 
 }  // namespace zv

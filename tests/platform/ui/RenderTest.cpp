@@ -5,6 +5,7 @@
 #include "platform/ui/Gui.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Outline.hpp"
+#include "platform/ui/RectMask2D.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
 
@@ -107,6 +108,48 @@ TEST_F(UiRenderTest, InterfacePassRunsOncePerFrameAndDrawsOnTop) {
     EXPECT_GT(litPixels(340, 0, 200, 60), 20);        // the label at the lower right
     Gui::fillRect({0, 0, 540, 960}, Color::white());  // outside the pass: ignored
     EXPECT_FALSE(Gui::inPass());
+}
+
+// A window 200 units wide (pixels 220..320 across, 430..530 up) masks a red child three times its
+// size: the child shows only inside the window, a grandchild masked again only where both windows
+// overlap, and switching the mask off lets the whole child show.
+TEST_F(UiRenderTest, MaskedChildrenDrawOnlyInsideTheMasksRectangle) {
+    GameObject* finestra = rectObject("Finestra", root_, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200});
+    auto* mask = finestra->addComponent<RectMask2D>();
+    GameObject* rullo = rectObject("Rullo", finestra, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600}, {0, 150});
+    rullo->addComponent<Image>()->color = Color::red();
+    // Its own window: the right half of the outer one and beyond (pixels 270..370 across).
+    GameObject* interna = rectObject("Interna", finestra, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {100, 0});
+    interna->addComponent<RectMask2D>();
+    GameObject* blu = rectObject("Blu", interna, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 100});
+    blu->addComponent<Image>()->color = Color::blue();
+    frame();
+    EXPECT_FLOAT_EQ(at(230, 520).r, 1);  // inside the window, above the blue strip
+    EXPECT_FLOAT_EQ(at(310, 440).r, 1);
+    EXPECT_FLOAT_EQ(at(270, 560).r, 0);  // the child goes on above the window: hidden
+    EXPECT_FLOAT_EQ(at(200, 480).r, 0);
+    EXPECT_FLOAT_EQ(at(300, 480).b, 1);  // both windows
+    EXPECT_FLOAT_EQ(at(240, 480).b, 0);  // the outer window only: the inner mask hides it
+    EXPECT_FLOAT_EQ(at(340, 480).b, 0);  // the inner window only: the outer mask hides it
+    EXPECT_FLOAT_EQ(at(240, 480).r, 1);  // the red child under it shows there instead
+    mask->setEnabled(false);
+    frame();
+    EXPECT_FLOAT_EQ(at(270, 560).r, 1);
+    EXPECT_FLOAT_EQ(at(340, 480).b, 1);
+}
+
+// A masked child catches the pointer only inside the window; what lies under the hidden part gets it.
+TEST_F(UiRenderTest, MaskedChildrenCatchThePointerOnlyInsideTheMask) {
+    GameObject* sotto = rectObject("Sotto", root_, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 1000});
+    auto* fondo = sotto->addComponent<Image>();
+    GameObject* finestra = rectObject("Finestra", root_, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200});
+    finestra->addComponent<RectMask2D>();
+    GameObject* rullo = rectObject("Rullo", finestra, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 600});
+    auto* immagine = rullo->addComponent<Image>();
+    frame();
+    EXPECT_EQ(ui_->raycast({270, 480}), immagine);
+    EXPECT_EQ(ui_->raycast({270, 580}), fondo);
+    EXPECT_EQ(ui_->raycast({150, 480}), fondo);
 }
 
 }  // namespace
