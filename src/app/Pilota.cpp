@@ -344,14 +344,11 @@ float Pilota::pericolo(float x, Vec3 nave, float sopra) const {
         if (dy > -0.4f && dy < sopra && d < kRaggioMinaccia)
             peso += (sopra - std::max(dy, 0.f) + 0.5f) * (kRaggioMinaccia - d) * 4;
     }
-    // A box hurts on contact like an enemy that rams, and the camera brings it down onto the ship.
-    for (const auto* elenco : {&sguardo_.nemici, &sguardo_.scatole})
-        for (GameObject* n : *elenco) {
-            const Vec3 p = n->transform().position();
-            const float dy = p.y - nave.y, d = std::abs(p.x - x);
-            if (dy > -0.6f && dy < kDistanzaSicura && d < kRaggioMinaccia + 0.2f)
-                peso += (kRaggioMinaccia + 0.2f - d) * 10;
-        }
+    for (GameObject* n : sguardo_.nemici) {
+        const Vec3 p = n->transform().position();
+        const float dy = p.y - nave.y, d = std::abs(p.x - x);
+        if (dy > -0.6f && dy < kDistanzaSicura && d < kRaggioMinaccia + 0.2f) peso += (kRaggioMinaccia + 0.2f - d) * 10;
+    }
     return peso;
 }
 
@@ -389,7 +386,6 @@ void Pilota::guardaSotto(GameObject& go) {
         sguardo_.pollice = &go;
     if (go.name().find("Mattoncino") != std::string::npos) sguardo_.mattoncini.push_back(&go);
     if (go.name().find("Pallina") != std::string::npos) sguardo_.palline.push_back(&go);
-    if (go.name().rfind("Scatola", 0) == 0) sguardo_.scatole.push_back(&go);
     if (!sguardo_.nave && go.name() == "PlayerShip") sguardo_.nave = &go;
     if (go.getComponent<TileMapInfo>()) return;  // the map's tiles are scenery
     for (Transform* figlio : go.transform().children()) guardaSotto(figlio->gameObject());

@@ -8,7 +8,7 @@
 // "Immortale") on the first frame and never lifts the finger. While holding it slides the finger,
 // at most kPassoDito world units a frame, so that the ship ("PlayerShip", else the marker) sits
 // under the lowest enemy in view, weighing each column of the view against the enemy bullets coming
-// down it, the enemies about to ram it and the boxes (names starting "Scatola") it would fly into; when the marker is not under the finger (dragging still blocked, say) it slides back onto it.
+// down it and the enemies about to ram it; when the marker is not under the finger (dragging still blocked, say) it slides back onto it.
 //
 // When the inventory bar shows the homing-missile icon with missiles on it ("+N"), enemies are in
 // view and no missile is in flight, it lifts the finger (the level pauses), taps up to N of the
@@ -91,7 +91,7 @@ private:
 
     // What one look at the active objects of the scene finds.
     struct Sguardo {
-        std::vector<GameObject*> nemici, spari, collezionabili, proiettili, missili, mattoncini, palline, scatole;
+        std::vector<GameObject*> nemici, spari, collezionabili, proiettili, missili, mattoncini, palline;
         GameObject* pollice = nullptr;  // the first object tagged "Immortale"
         GameObject* nave = nullptr;     // the first object named "PlayerShip"
     };
