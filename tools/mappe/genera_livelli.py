@@ -99,13 +99,13 @@ PIANETI = {
             tinta="6E8C6A"),
     4: dict(d=0.30, passo=490, fila=3, mix=["ventaglio", "serpente", "fila", "ariete", "cecchini"], tinta="87688C"),
     5: dict(d=0.40, passo=480, fila=3, mix=["corazzata", "fila", "serpente", "ariete", "ventaglio"], tinta="8C6266"),
-    6: dict(d=0.50, passo=470, fila=4, mix=["mina", "ventaglio", "corazzata", "picchiata", "serpente"],
+    6: dict(d=0.50, energia_in_piu=5, passo=470, fila=4, mix=["mina", "ventaglio", "corazzata", "picchiata", "serpente"],
             tinta="66748F"),
     7: dict(d=0.60, passo=460, fila=4, mix=["misto", "ariete", "corazzata", "mina", "cecchini"], tinta="5E8A80"),
     8: dict(d=0.70, passo=450, fila=4, mix=["corazzata", "serpente", "misto", "ariete", "mina"], tinta="8F6C82"),
-    9: dict(d=0.80, passo=440, fila=4, mix=["misto", "corazzata", "mina", "ariete", "ventaglio", "serpente"],
+    9: dict(d=0.80, energia_in_piu=5, passo=440, fila=4, mix=["misto", "corazzata", "mina", "ariete", "ventaglio", "serpente"],
             tinta="8F6A52"),
-    10: dict(d=0.90, passo=430, fila=4, mix=["corazzata", "mina", "misto", "ariete", "serpente", "ventaglio"],
+    10: dict(d=0.90, energia_in_piu=5, passo=430, fila=4, mix=["corazzata", "mina", "misto", "ariete", "serpente", "ventaglio"],
              tinta="7A7394"),
 }
 
@@ -222,7 +222,7 @@ def disponi(n, cfg, rnd):
     if n in MATTONCINI:  # the wall stops the camera before the paddle comes, as on level 1
         nemici.append(("mattoncini", 318, paletta + 100))
     # From the middle planets on the fire comes thicker, so the energy grows faster there.
-    energie = 4 + round((4 if cfg["d"] < 0.5 else 6) * cfg["d"])
+    energie = 4 + round((4 if cfg["d"] < 0.5 else 6) * cfg["d"]) + cfg.get("energia_in_piu", 0)
     for i in range(energie):
         f = (i + 1) / (energie + 1)
         oggetti.append(("Energia", 402, int(INIZIO_Y - f * altezza) - 170))
