@@ -8,12 +8,14 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/data/SceneManager.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/physics/Collider2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/tilemap/TileMapInfo.hpp"
@@ -27,15 +29,27 @@ namespace {
 constexpr int kAttesaSchermo = 30;        // frames a screen is left to settle before the first tap
 constexpr int kRipetiTocco = 90;          // frames between taps on a screen that stays
 constexpr float kFuoriDalPollice = 0.3f;  // finger this far from the marker: slide back onto it
-constexpr float kAltezzaNave = 0.22f;     // the ship's goal height, as a share of the view from its bottom
 constexpr float kDistanzaSicura = 1.6f;   // enemies closer above the ship than this are dodged
-constexpr float kSopraProiettile = 2.5f;  // bullets closer above the ship than this are dodged
-constexpr float kRaggioMinaccia = 0.75f;  // a bullet or enemy this near in x is in the ship's way
 constexpr float kPassoColonne = 0.2f;     // the columns the pilot weighs, world units apart
 constexpr float kPesoDistanza = 0.3f;     // weight of a unit away from the enemy it chases
 constexpr float kMargineUscita = 0.6f;    // vanishing this near the bottom edge is leaving, not dying
 constexpr float kRaggioRaccolta = 1.2f;   // a collectible vanishing this near the ship was taken
 constexpr float kSottoPaletta = 0.3f;     // a ball this far below the ship is past saving
+constexpr int kOrizzonte = 48;            // frames ahead the pilot looks for what may hit the ship
+constexpr int kPassoOrizzonte = 3;        // frames between two looks along that way
+constexpr float kMargine = 0.25f;         // world units the ship keeps clear of a threat's box
+constexpr float kAltezze[] = {0.22f, 0.12f, 0.34f};  // goal heights tried, the usual first
+constexpr float kPesoAltezza = 0.6f;      // weight of a share of the view away from the usual height
+
+// The world box of the object's own collider, else of the first one below it; nullopt without one.
+std::optional<Rect> scatolaDi(GameObject& go) {
+    Collider2D* c = go.getComponent<Collider2D>();
+    if (!c || !c->enabled()) c = go.getComponentInChildren<Collider2D>();
+    if (!c || !c->enabled()) return std::nullopt;
+    const Rect r = c->bounds();
+    if (r.width <= 0 || r.height <= 0) return std::nullopt;
+    return r;
+}
 
 // Buttons that move each screen on, in the order a player would look for them.
 const std::vector<std::string_view>& pulsantiDi(const std::string& scena) {
@@ -44,6 +58,7 @@ const std::vector<std::string_view>& pulsantiDi(const std::string& scena) {
         {"Cover", {"PulsanteCover"}},
         {"Start", {"ButtonStart", "MenuSlim/Start"}},
         {"Livelli", {"Planet1"}},
+        {"TheEnd", {"Indietro"}},
     };
     auto it = schermate.find(scena);
     return it == schermate.end() ? nessuno : it->second;
@@ -289,12 +304,13 @@ bool Pilota::giocaSlot(InputSystem& input) {
     return true;
 }
 
-// Where the ship should be: low in the view, in the column that weighs least. A column weighs
-// its distance from the lowest enemy not yet on top of the ship (the one to shoot at), plus the
-// danger in it (bullets coming down, enemies about to ram) and the worst danger on the way there.
+// Where the ship should be: low in the view, where it weighs least. A spot weighs its distance from
+// what the ship goes for (an energy pick-up in view, else the lowest enemy not yet on top of it, the
+// one to shoot at), its distance from the usual height, and how near the ship would come to being
+// hit on its way there.
 Vec2 Pilota::meta(Vec3 nave) const {
     const float basso = centroVista_.y - metaVista_.y, alto = centroVista_.y + metaVista_.y;
-    if (std::optional<float> x = pallinaDaParare(nave)) return {*x, basso + 2 * metaVista_.y * kAltezzaNave};
+    if (std::optional<float> x = pallinaDaParare(nave)) return {*x, basso + 2 * metaVista_.y * kAltezze[0]};
     const float sx = centroVista_.x - metaVista_.x + 0.4f, dx = centroVista_.x + metaVista_.x - 0.4f;
     float inseguito = centroVista_.x, piuBasso = alto;
     for (GameObject* n : sguardo_.nemici) {
@@ -305,16 +321,37 @@ Vec2 Pilota::meta(Vec3 nave) const {
             inseguito = p.x;
         }
     }
-    float migliore = std::clamp(inseguito, sx, dx), pesoMigliore = std::numeric_limits<float>::max();
-    for (float x = sx; x <= dx + 1e-3f; x += kPassoColonne) {
-        const float rischio = schiva_ ? pericolo(x, nave, kSopraProiettile) + tragitto(nave.x, x, nave) : 0.0f;
-        const float peso = std::abs(x - inseguito) * kPesoDistanza + rischio;
-        if (peso < pesoMigliore - 1e-4f) {
-            pesoMigliore = peso;
-            migliore = x;
+    if (std::optional<float> x = energiaDaPrendere(nave)) inseguito = *x;
+    Vec2 migliore{std::clamp(inseguito, sx, dx), basso + 2 * metaVista_.y * kAltezze[0]};
+    if (!schiva_) return migliore;
+    float pesoMigliore = std::numeric_limits<float>::max();
+    for (float h : kAltezze)
+        for (float x = sx; x <= dx + 1e-3f; x += kPassoColonne) {
+            const Vec2 punto{x, basso + 2 * metaVista_.y * h};
+            const float peso = std::abs(x - inseguito) * kPesoDistanza + std::abs(h - kAltezze[0]) * 10 * kPesoAltezza +
+                               rischio(nave.xy(), punto);
+            if (peso < pesoMigliore - 1e-4f) {
+                pesoMigliore = peso;
+                migliore = punto;
+            }
+        }
+    return migliore;
+}
+
+// The x of the lowest energy pick-up in view above the ship, if any.
+std::optional<float> Pilota::energiaDaPrendere(Vec3 nave) const {
+    std::optional<float> x;
+    float piuBassa = std::numeric_limits<float>::max();
+    for (GameObject* c : sguardo_.collezionabili) {
+        if (c->tag() != "Energia") continue;
+        const Vec3 p = c->transform().position();
+        if (p.y > nave.y && p.y < centroVista_.y + metaVista_.y && std::abs(p.x - centroVista_.x) <= metaVista_.x &&
+            p.y < piuBassa) {
+            piuBassa = p.y;
+            x = p.x;
         }
     }
-    return {migliore, basso + 2 * metaVista_.y * kAltezzaNave};
+    return x;
 }
 
 std::optional<float> Pilota::pallinaDaParare(Vec3 nave) const {
@@ -334,30 +371,46 @@ std::optional<float> Pilota::pallinaDaParare(Vec3 nave) const {
     return x;
 }
 
-// How dangerous the column x is for the ship: bullets above it within `sopra`, nearer ones
-// weighing more, and enemies close enough above to ram it.
-float Pilota::pericolo(float x, Vec3 nave, float sopra) const {
+float Pilota::rischio(Vec2 nave, Vec2 meta) const {
+    const float passoNave = kPassoDito * 0.9f;  // the ship trails the finger a little
     float peso = 0;
-    for (GameObject* b : sguardo_.proiettili) {
-        const Vec3 p = b->transform().position();
-        const float dy = p.y - nave.y, d = std::abs(p.x - x);
-        if (dy > -0.4f && dy < sopra && d < kRaggioMinaccia)
-            peso += (sopra - std::max(dy, 0.f) + 0.5f) * (kRaggioMinaccia - d) * 4;
-    }
-    for (GameObject* n : sguardo_.nemici) {
-        const Vec3 p = n->transform().position();
-        const float dy = p.y - nave.y, d = std::abs(p.x - x);
-        if (dy > -0.6f && dy < kDistanzaSicura && d < kRaggioMinaccia + 0.2f) peso += (kRaggioMinaccia + 0.2f - d) * 10;
+    for (const Minaccia& m : minacce_) {
+        float peggiore = 0;
+        for (int t = 0; t <= kOrizzonte; t += kPassoOrizzonte) {
+            const float camera = static_cast<float>(t);
+            const Vec2 verso = meta - nave;
+            const float corsa = passoNave * static_cast<float>(t);
+            const Vec2 qui{nave.x + std::clamp(verso.x, -corsa, corsa) + passoCamera_.x * camera,
+                           nave.y + std::clamp(verso.y, -corsa, corsa) + passoCamera_.y * camera};
+            const Vec2 li = m.centro + m.passo * camera;
+            const float libero = std::max(std::abs(li.x - qui.x) - (m.mezzo.x + mezzoNave_.x),
+                                          std::abs(li.y - qui.y) - (m.mezzo.y + mezzoNave_.y));
+            if (libero >= kMargine) continue;
+            // Nearer in time is surer: a threat far ahead may still turn or be shot down.
+            const float vicino = 1.5f - camera / kOrizzonte;
+            peggiore = std::max(peggiore, (kMargine - libero) / kMargine * vicino);
+        }
+        peso += peggiore * 10;
     }
     return peso;
 }
 
-// The worst danger close above the ship on its way from column `da` to column `a`.
-float Pilota::tragitto(float da, float a, Vec3 nave) const {
-    float peggiore = 0;
-    const float passo = a > da ? kPassoColonne : -kPassoColonne;
-    for (float x = da; (a - x) * passo > 0; x += passo) peggiore = std::max(peggiore, pericolo(x, nave, 1.2f));
-    return peggiore;
+// The threats of this look, each as its collider's box where the last look saw one: enemy bullets,
+// enemies and boxes (names starting "Scatola"), which hurt on contact.
+void Pilota::raccogliMinacce() {
+    minacce_.clear();
+    const float giu = centroVista_.y - metaVista_.y - 1, su = centroVista_.y + metaVista_.y + 3;
+    const std::pair<const std::vector<GameObject*>*, const Elenco*> gruppi[] = {
+        {&sguardo_.proiettili, &proiettili_}, {&sguardo_.nemici, &nemici_}, {&sguardo_.scatole, &scatole_}};
+    for (const auto& [visti, elenco] : gruppi)
+        for (GameObject* go : *visti) {
+            auto it = elenco->find(go->anchor().get());
+            if (it == elenco->end()) continue;
+            const Visto& v = it->second;
+            if (v.posizione.y < giu || v.posizione.y > su) continue;
+            const Vec2 mezzo = v.mezzo.x > 0 ? v.mezzo : Vec2{0.3f, 0.3f};
+            minacce_.push_back({v.posizione.xy() + v.centro, mezzo, (v.posizione - v.precedente).xy()});
+        }
 }
 
 // One walk over the active objects, one pass instead of one search per tag, that leaves out the
@@ -386,6 +439,7 @@ void Pilota::guardaSotto(GameObject& go) {
         sguardo_.pollice = &go;
     if (go.name().find("Mattoncino") != std::string::npos) sguardo_.mattoncini.push_back(&go);
     if (go.name().find("Pallina") != std::string::npos) sguardo_.palline.push_back(&go);
+    if (go.name().rfind("Scatola", 0) == 0) sguardo_.scatole.push_back(&go);
     if (!sguardo_.nave && go.name() == "PlayerShip") sguardo_.nave = &go;
     if (go.getComponent<TileMapInfo>()) return;  // the map's tiles are scenery
     for (Transform* figlio : go.transform().children()) guardaSotto(figlio->gameObject());
@@ -398,7 +452,10 @@ void Pilota::osserva() {
         metaVista_ = {cam->orthographicSize * cam->aspect(), cam->orthographicSize, 0};
         contaGiri();
     }
-    if (sguardo_.nave) naveVista_ = sguardo_.nave->transform().position();
+    if (sguardo_.nave) {
+        naveVista_ = sguardo_.nave->transform().position();
+        if (std::optional<Rect> r = scatolaDi(*sguardo_.nave)) mezzoNave_ = {r->width / 2, r->height / 2};
+    }
     const bool slotAperta = pannelloSlot() != nullptr;
     if (slotAperta && !slotVista_) ++conteggi_.slotAperte;
     if (!slotAperta && slotVista_) ++conteggi_.slotChiuse;
@@ -409,6 +466,9 @@ void Pilota::osserva() {
     aggiorna(collezionabili_, sguardo_.collezionabili, nullptr, {&conteggi_.pickups, &Pilota::raccoltoDallaNave});
     aggiorna(mattoncini_, sguardo_.mattoncini, &conteggi_.bricks, {});
     aggiorna(palline_, sguardo_.palline, nullptr, {});
+    aggiorna(proiettili_, sguardo_.proiettili, nullptr, {});
+    aggiorna(scatole_, sguardo_.scatole, nullptr, {});
+    raccogliMinacce();
 }
 
 // A camera that drops by more than the whole view from one frame to the next, with no change of
@@ -416,6 +476,8 @@ void Pilota::osserva() {
 void Pilota::contaGiri() {
     const std::string& scena = SceneManager::activeSceneName();
     if (scena == scenaVista_ && altezzaVista_ && *altezzaVista_ - centroVista_.y > 2 * metaVista_.y) ++conteggi_.wraps;
+    passoCamera_ = {0, scena == scenaVista_ && altezzaVista_ ? centroVista_.y - *altezzaVista_ : 0.f};
+    if (std::abs(passoCamera_.y) > metaVista_.y) passoCamera_ = {};
     scenaVista_ = scena;
     altezzaVista_ = centroVista_.y;
 }
@@ -427,11 +489,16 @@ void Pilota::aggiorna(Elenco& elenco, const std::vector<GameObject*>& visti, lon
     for (GameObject* go : visti) {
         const void* chiave = go->anchor().get();
         ora.insert(chiave);
-        auto [it, nuovo] = elenco.try_emplace(chiave, Visto{Ref<GameObject>(go), {}, {}});
+        auto [it, nuovo] = elenco.try_emplace(chiave, Visto{Ref<GameObject>(go), {}, {}, {}, {}});
         // Physics does not step on every frame: the last place it moved from gives its heading.
         const Vec3 qui = go->transform().position();
         if (nuovo || qui != it->second.posizione) it->second.precedente = nuovo ? qui : it->second.posizione;
         it->second.posizione = qui;
+        if (it->second.mezzo.x <= 0)
+            if (std::optional<Rect> r = scatolaDi(*go)) {
+                it->second.centro = r->center() - qui.xy();
+                it->second.mezzo = {r->width / 2, r->height / 2};
+            }
         if (nuovo && comparsi) ++*comparsi;
     }
     for (auto it = elenco.begin(); it != elenco.end();) {

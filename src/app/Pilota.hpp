@@ -1,14 +1,17 @@
 // The headless pilot behind --bot: it plays the game the way a player would, through the input
 // system's per-frame script hook, and keeps a tally of what it saw.
 //
-// It knows the screens only by what they show: on the cover, the menu and the planet list it taps
-// the first visible button of a short list of names, 30 frames after the screen came and again
-// every 90 frames while it stays;
-// in a level scene (a name ending in "-Liv") it presses on the thumb marker (the object tagged
-// "Immortale") on the first frame and never lifts the finger. While holding it slides the finger,
+// It knows the screens only by what they show: on the cover, the menu, the planet list and the
+// closing screen it taps the first visible button of a short list of names, 30 frames after the
+// screen came and again every 90 frames while it stays; in a level scene (a name ending in "-Liv")
+// it presses on the thumb marker (the object tagged "Immortale") on the first frame and never lifts
+// the finger. While holding it slides the finger,
 // at most kPassoDito world units a frame, so that the ship ("PlayerShip", else the marker) sits
-// under the lowest enemy in view, weighing each column of the view against the enemy bullets coming
-// down it and the enemies about to ram it; when the marker is not under the finger (dragging still blocked, say) it slides back onto it.
+// low under the lowest enemy in view (under an energy pick-up in view, while there is one). It
+// weighs each spot it could go to (a column of the view, at one of three heights) against what
+// would come near the ship on its way there over the next moments: enemy bullets, enemies and boxes
+// (names starting "Scatola"), each a collider's box going on at the pace it went at the last frame.
+// When the marker is not under the finger (dragging still blocked, say) it slides back onto it.
 //
 // When the inventory bar shows the homing-missile icon with missiles on it ("+N"), enemies are in
 // view and no missile is in flight, it lifts the finger (the level pauses), taps up to N of the
@@ -79,6 +82,8 @@ private:
         Ref<GameObject> oggetto;
         Vec3 posizione;
         Vec3 precedente;  // where it was before it last moved
+        Vec2 centro;      // its collider's box: centre relative to `posizione`, half size
+        Vec2 mezzo;
     };
     // Looked up by identity only: every choice walks the look's lists, in the scene's own order, so
     // what the pilot does never follows where objects happen to sit in memory.
@@ -91,7 +96,7 @@ private:
 
     // What one look at the active objects of the scene finds.
     struct Sguardo {
-        std::vector<GameObject*> nemici, spari, collezionabili, proiettili, missili, mattoncini, palline;
+        std::vector<GameObject*> nemici, spari, collezionabili, proiettili, missili, mattoncini, palline, scatole;
         GameObject* pollice = nullptr;  // the first object tagged "Immortale"
         GameObject* nave = nullptr;     // the first object named "PlayerShip"
     };
@@ -114,8 +119,15 @@ private:
     Vec2 meta(Vec3 nave) const;
     // While a bricks wall stands: the x of the lowest ball falling towards the paddle, if any.
     std::optional<float> pallinaDaParare(Vec3 nave) const;
-    float pericolo(float x, Vec3 nave, float sopra) const;
-    float tragitto(float da, float a, Vec3 nave) const;
+    // What may hit the ship over the next moments: a box moving at its last speed.
+    struct Minaccia {
+        Vec2 centro, mezzo, passo;  // passo: world units a frame
+    };
+    void raccogliMinacce();
+    // How close the ship comes to being hit on its way from where it is to `meta` over the next
+    // moments, every threat going on as it goes now; 0 when it stays clear of them all.
+    float rischio(Vec2 nave, Vec2 meta) const;
+    std::optional<float> energiaDaPrendere(Vec3 nave) const;
     void aggiorna(Elenco& elenco, const std::vector<GameObject*>& visti, long* comparsi, Uscita uscita);
     bool uccisoInVista(Vec3 p) const;
     bool raccoltoDallaNave(Vec3 p) const;
@@ -131,7 +143,10 @@ private:
     Conteggi conteggi_;
     std::string livelliGiocati_;  // the level scenes played, in order, joined by "+"
     Sguardo sguardo_;
-    Elenco nemici_, spari_, collezionabili_, missili_, mattoncini_, palline_;
+    Elenco nemici_, spari_, collezionabili_, missili_, mattoncini_, palline_, proiettili_, scatole_;
+    std::vector<Minaccia> minacce_;
+    Vec2 mezzoNave_{0.3f, 0.3f};  // half size of the ship's collider box
+    Vec2 passoCamera_;            // how far the camera moved at the last frame
     std::vector<Ref<GameObject>> daMarcare_;  // enemies still to tap in this round
     bool marcando_ = false;
     int prossimaSalva_ = 0;         // frame in the scene from which the next round may start

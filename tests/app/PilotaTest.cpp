@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <regex>
@@ -51,6 +52,12 @@ public:
 private:
     bool preso_ = false;
     Vec2 scarto_;
+};
+
+// Comes straight down at a fixed pace, as an enemy bullet or a box the camera climbs onto would.
+class Scende : public Component {
+public:
+    void update() override { transform().translate({0, -0.04f, 0}, Space::World); }
 };
 
 class PilotaFixtureTest : public ::testing::Test {
@@ -128,13 +135,43 @@ TEST_F(PilotaFixtureTest, SteersUnderTheLowestEnemyInView) {
     }
 }
 
-TEST_F(PilotaFixtureTest, StepsAsideFromABulletComingDown) {
+// What comes down onto the ship is dodged ahead of time: a bullet, or a box (which hurts on contact
+// but is no enemy).
+TEST_F(PilotaFixtureTest, StepsAsideFromWhatComesDownOntoTheShip) {
+    struct Caso {
+        std::string nome, tag;
+        float scarto;  // least distance in x from the ship once it reaches the ship's height
+    };
+    const std::vector<Caso> casi = {
+        {"Proiettile", "Bullet", 0.5f},
+        {"Scatola", "Untagged", 0.5f},
+    };
     pollice_->addComponent<SegueDito>();
     h_->frames(60);
-    const Vec3 n = nave_->transform().position();
-    GameObject* proiettile = metti("Proiettile", "Bullet", {n.x, n.y + 1.5f, 0});
-    h_->frames(20);
-    EXPECT_GE(std::abs(nave_->transform().position().x - proiettile->transform().position().x), 0.75f);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Vec3 n = nave_->transform().position();
+        GameObject* cosa = metti(c.nome, c.tag, {n.x, n.y + 2.5f, 0});
+        cosa->addComponent<Scende>();
+        float piuVicino = 100;
+        for (int i = 0; i < 90 && cosa->transform().position().y > n.y - 0.5f; ++i) {
+            h_->frames(1);
+            const Vec3 a = nave_->transform().position(), b = cosa->transform().position();
+            if (std::abs(a.y - b.y) < 0.4f) piuVicino = std::min(piuVicino, std::abs(a.x - b.x));
+        }
+        EXPECT_GE(piuVicino, c.scarto);
+        cosa->setActive(false);
+        h_->frames(60);
+    }
+}
+
+// An energy pick-up in view above the ship comes before the enemy it would chase.
+TEST_F(PilotaFixtureTest, GoesForAnEnergyPickUpInView) {
+    pollice_->addComponent<SegueDito>();
+    metti("Nemico", "Nemici", {-1.5f, 3, 0});
+    metti("Energia", "Energia", {1.5f, 2, 0});
+    h_->frames(150);
+    EXPECT_NEAR(nave_->transform().position().x, 1.5f, 0.15f);
 }
 
 TEST_F(PilotaFixtureTest, CountsWhatComesIntoPlayAndWhatLeavesIt) {

@@ -17,6 +17,8 @@
 #include "platform/localization/LocalizationTypes.hpp"
 #include "platform/particles/ParticleTypes.hpp"
 #include "platform/physics/PhysicsTypes.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/RenderTypes.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -27,6 +29,7 @@
 #include "play/hud/GestisciPunto.hpp"
 #include "play/hud/Score.hpp"
 #include "play/hud/distruggiPunto.hpp"
+#include "play/level/GeneratoreElementi.hpp"
 #include "play/level/Gestore.hpp"
 #include "screens/ScreensTypes.hpp"
 #include "state/StateTypes.hpp"
@@ -98,6 +101,24 @@ protected:
         modello->setActive(false);
         gestore.modelloPunto = modello;
         return s;
+    }
+
+    // A level to play pick-ups and minigames in: the element generator starts over, physics runs,
+    // the asleep level manager makes point popups, and "Main Camera" looks at the origin.
+    struct LivelloFisico {
+        Gestore* gestore = nullptr;
+        GameObject* camera = nullptr;
+    };
+    LivelloFisico livelloConFisica() {
+        GeneratoreElementi::reimposta();
+        installPhysics(h.engine());
+        LivelloFisico l;
+        l.gestore = gameController();
+        preparaPunti(*l.gestore);
+        l.camera = h.create("Main Camera");
+        l.camera->transform().setPosition({0, 0, -10});
+        l.camera->addComponent<Camera>();
+        return l;
     }
 
     // A text object under `padre` (or a root).

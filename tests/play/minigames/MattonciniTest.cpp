@@ -35,13 +35,9 @@ const Color rosso{1, 0, 0, 1}, verde{0, 1, 0, 1}, blu{0, 0, 1, 1};
 class Minigioco : public AmbienteGioco {
 protected:
     Minigioco() {
-        GeneratoreElementi::reimposta();
-        installPhysics(h.engine());
-        gestore = gameController();
-        preparaPunti(*gestore);
-        GameObject* cam = h.create("Main Camera");
-        cam->transform().setPosition({0, 0, -10});
-        cam->addComponent<Camera>();
+        const LivelloFisico livello = livelloConFisica();
+        gestore = livello.gestore;
+        GameObject* cam = livello.camera;
         camera = cam->addComponent<CameraMovement>();
         muri = h.create("MuriFisici", cam);
         muri->transform().setLocalPosition({0, 0, 10});

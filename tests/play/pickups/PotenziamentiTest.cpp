@@ -23,13 +23,7 @@ constexpr Vec3 lontano{0, -50, 0};
 class Potenziamenti : public AmbienteGioco {
 protected:
     Potenziamenti() {
-        GeneratoreElementi::reimposta();
-        installPhysics(h.engine());
-        gestore = gameController();
-        preparaPunti(*gestore);
-        GameObject* cam = h.create("Main Camera");
-        cam->transform().setPosition({0, 0, -10});
-        cam->addComponent<Camera>();
+        gestore = livelloConFisica().gestore;
         GameObject* canvas = h.create("CanvasScreen");
         inventario = h.create("TavolaElementiPosseduti", canvas)->addComponent<Inventario>();
         gestore->tavolaElementi = &inventario->gameObject();
