@@ -1,6 +1,7 @@
 // The main menu "Start": what it shows at start, where each choice leads and when, and the
 // language choice.
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/ui/Font.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Outline.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "screens/AmbienteSchermate.hpp"
 #include "screens/LancioLivelli.hpp"
 
@@ -282,6 +284,42 @@ TEST_F(LancioLivelliTest, ALanguageWithoutFontsChangesTheTextsAtOnceAndIsStored)
     EXPECT_EQ(testo("Canvas/Menu/Linguaggio/Dropdown/Label"), "Italiano");
     EXPECT_EQ(suFile().Lingua, 1);
     EXPECT_TRUE(caricate.empty()) << "the menu was reloaded";
+}
+
+// The open language list reaches down over the Quit button: a tap on a language there chooses it and
+// does not quit.
+TEST_F(LancioLivelliTest, ALanguageTappedOverTheQuitButtonIsChosenAndTheGameStays) {
+    apriMenu();
+    auto rettangolo = [](GameObject* go) {
+        auto* rt = go->getComponent<RectTransform>();
+        const Vec3 a = rt->toWorld({rt->rect().xMin(), rt->rect().yMin()}),
+                   b = rt->toWorld({rt->rect().xMax(), rt->rect().yMax()});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    const Rect esci = rettangolo(oggetto("Canvas/Menu/ButtonEsci"));
+    tocca("Canvas/Menu/Linguaggio/Dropdown");
+    ASSERT_TRUE(tendina()->isExpanded());
+    Transform* elenco = oggetto("Canvas/Menu/Linguaggio/Dropdown")->transform().find("Dropdown List");
+    ASSERT_NE(elenco, nullptr);
+    int riga = -1;
+    Vec2 punto;
+    for (std::size_t i = 1; i < elenco->children().size(); ++i) {  // row 0 is the language in use
+        const Rect r = rettangolo(&elenco->children()[i]->gameObject());
+        const float x0 = std::max(r.xMin(), esci.xMin()), x1 = std::min(r.xMax(), esci.xMax());
+        const float y0 = std::max(r.yMin(), esci.yMin()), y1 = std::min(r.yMax(), esci.yMax());
+        if (x0 < x1 && y0 < y1) {
+            riga = static_cast<int>(i);
+            punto = {(x0 + x1) / 2, (y0 + y1) / 2};
+        }
+    }
+    ASSERT_GE(riga, 1) << "no other language's row lies over the Quit button";
+    input->pressPointer(punto);
+    h->frames(1);
+    input->releasePointer(punto);
+    h->frames(1);
+    EXPECT_FALSE(h->engine().quitRequested());
+    EXPECT_EQ(tendina()->value(), riga);
+    EXPECT_FALSE(tendina()->isExpanded());
 }
 
 struct LinguaConFont {

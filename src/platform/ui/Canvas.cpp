@@ -41,6 +41,10 @@ bool Canvas::isRootCanvas() const {
     return const_cast<Canvas*>(this)->rootCanvas() == this;
 }
 
+bool Canvas::drawsOnItsOwn() const {
+    return overrideSorting || isRootCanvas();
+}
+
 void Canvas::updateRoot() {
     auto* rt = getComponent<RectTransform>();
     if (!rt) rt = gameObject().addComponent<RectTransform>();

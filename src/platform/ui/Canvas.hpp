@@ -10,7 +10,10 @@
 // World space: the canvas object's own Transform places it in the world (a scale of 0.01 makes 100
 // canvas units one world unit); its size is its RectTransform's sizeDelta; it is seen through the
 // main camera and drawn before the overlays, in rising sortingOrder.
-// A Canvas below another canvas belongs to the enclosing one.
+// A Canvas below another canvas belongs to the enclosing one: it is placed, scaled and laid out by it.
+// With `overrideSorting` it is drawn and hit as a layer of its own, in rising sortingOrder among the
+// root canvases of its kind (overlay or world), after those of equal order; its enclosing canvas
+// leaves it out, and the masks above it do not clip it (a dropdown's open list is drawn so).
 #pragma once
 #include <optional>
 #include "platform/core/Component.hpp"
@@ -31,6 +34,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     float matchWidthOrHeight = 0;  // 0 width, 1 height
+    bool overrideSorting = false;  // below another canvas: a layer of its own (see above)
 
     bool isWorldSpace() const { return renderMode == RenderMode::WorldSpace; }
     // Screen pixels per canvas unit (overlay); 1 in world space, where the Transform's scale rules.
@@ -38,6 +42,8 @@ public:
     // The canvas at the top of this one's hierarchy (itself for a root).
     Canvas* rootCanvas();
     bool isRootCanvas() const;
+    // A root canvas, or one below another that draws as a layer of its own.
+    bool drawsOnItsOwn() const;
     // Sizes and places the root for the current screen (overlays); called by the UI system.
     void updateRoot();
     // Where a point of this canvas's world space is drawn, in screen pixels ((0, 0) bottom-left); a

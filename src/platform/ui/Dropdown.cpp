@@ -68,6 +68,10 @@ void Dropdown::show() {
     lr->pivot = {0.5f, 1};
     lr->sizeDelta = {0, itemHeight * static_cast<float>(options.size())};
     lr->setAnchoredPosition({0, 0});
+    // Drawn and hit above everything its canvas holds, the controls laid out after the dropdown too.
+    auto* layer = list->addComponent<Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = kListSortingOrder;
     list->addComponent<Image>()->color = {0.15f, 0.15f, 0.15f, 0.95f};
     for (std::size_t i = 0; i < options.size(); ++i) {
         GameObject* row = scene.createObject("Item " + std::to_string(i) + ": " + options[i].text, list);

@@ -1,8 +1,8 @@
 // A choice among options (a text and an optional image each). setValue clamps to the options and
 // runs onValueChanged(index) synchronously, only on a change; the caption text and image show the
 // chosen option. A click opens a list under the dropdown (one row per option, built in code as the
-// child "Dropdown List"); a click on a row closes the list and chooses the row; another click on the
-// dropdown closes the list unchanged.
+// child "Dropdown List", a canvas layer of its own above the rest of the screen); a click on a row
+// closes the list and chooses the row; another click on the dropdown closes the list unchanged.
 #pragma once
 #include <memory>
 #include <string>
@@ -26,6 +26,7 @@ public:
     std::vector<DropdownOption> options;
     Ref<Text> captionText;
     Ref<Image> captionImage;
+    static constexpr int kListSortingOrder = 30000;  // the open list's layer
     float itemHeight = 60;
     int itemFontSize = 32;
     UiEvent<int> onValueChanged;

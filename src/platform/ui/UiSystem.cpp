@@ -32,17 +32,24 @@ void walk(GameObject& go, Fn&& fn) {
     for (Transform* c : go.transform().children()) walk(c->gameObject(), fn);
 }
 
-// The same walk, handing each object the screen rectangle its masks leave visible (none: no mask
-// above it). A subtree its masks hide entirely is skipped.
+// A canvas below another that is drawn as a layer of its own, so its enclosing canvas skips it.
+bool ownLayer(const GameObject& go) {
+    const Canvas* c = go.getComponent<Canvas>();
+    return c && c->isActiveAndEnabled() && c->overrideSorting && !c->isRootCanvas();
+}
+
+// The walk of what one canvas layer draws (its own canvas's subtree, the layers of their own below it
+// left out), handing each object the screen rectangle its masks leave visible (none: no mask above
+// it). A subtree its masks hide entirely is skipped. `root` is the canvas that places the layer.
 template <class Fn>
-void walkClipped(GameObject& go, const Canvas& canvas, std::optional<Rect> clip, Fn&& fn) {
-    if (!go.activeInHierarchy()) return;
+void walkClipped(GameObject& go, const Canvas& root, std::optional<Rect> clip, Fn&& fn, bool top = true) {
+    if (!go.activeInHierarchy() || (!top && ownLayer(go))) return;
     if (auto* mask = go.getComponent<RectMask2D>(); mask && mask->isActiveAndEnabled()) {
-        clip = mask->clip(canvas, clip);
+        clip = mask->clip(root, clip);
         if (clip->width <= 0 || clip->height <= 0) return;
     }
     fn(go, clip);
-    for (Transform* c : go.transform().children()) walkClipped(c->gameObject(), canvas, clip, fn);
+    for (Transform* c : go.transform().children()) walkClipped(c->gameObject(), root, clip, fn, false);
 }
 
 // Whole device pixels covering a rectangle of device pixels.
@@ -123,16 +130,20 @@ UiSystem* UiSystem::current() {
 std::vector<Canvas*> UiSystem::sortedCanvases() {
     std::vector<Canvas*> out;
     for (const auto& e : Canvas::active().entries())
-        if (e.item->isActiveAndEnabled() && e.item->isRootCanvas()) out.push_back(e.item);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->isWorldSpace() != b->isWorldSpace()) return a->isWorldSpace();
-        return a->sortingOrder < b->sortingOrder;
+        if (e.item->isActiveAndEnabled() && e.item->drawsOnItsOwn()) out.push_back(e.item);
+    // Roots first at equal order, so a layer of its own comes after the canvas it sits in.
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        const bool wa = a->rootCanvas()->isWorldSpace(), wb = b->rootCanvas()->isWorldSpace();
+        if (wa != wb) return wa;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->isRootCanvas() && !b->isRootCanvas();
     });
     return out;
 }
 
 void UiSystem::layout() {
     for (Canvas* c : sortedCanvases()) {
+        if (!c->isRootCanvas()) continue;  // laid out with the canvas it sits in
         c->updateRoot();
         walk(c->gameObject(), [](GameObject& go) {
             if (auto* rt = go.getComponent<RectTransform>()) rt->applyLayout();
@@ -158,7 +169,8 @@ Graphic* UiSystem::raycast(Vec2 screen) {
     auto canvases = sortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Graphic* top = nullptr;
-        walkClipped((*it)->gameObject(), **it, std::nullopt, [&](GameObject& go, const std::optional<Rect>& clip) {
+        const Canvas& root = *(*it)->rootCanvas();
+        walkClipped((*it)->gameObject(), root, std::nullopt, [&](GameObject& go, const std::optional<Rect>& clip) {
             if (clip && !clip->contains(screen)) return;
             for (Graphic* g : go.getComponents<Graphic>()) {
                 if (!g->raycastTarget || !g->isActiveAndEnabled() || !g->rectTransform()) continue;
@@ -273,8 +285,9 @@ void UiSystem::drawInterface(RenderDevice* device) {
 
 void UiSystem::draw(RenderDevice& device) {
     const float H = static_cast<float>(device.height());
-    for (Canvas* canvas : sortedCanvases()) {
-        walkClipped(canvas->gameObject(), *canvas, std::nullopt, [&](GameObject& go, const std::optional<Rect>& clip) {
+    for (Canvas* layer : sortedCanvases()) {
+        Canvas* canvas = layer->rootCanvas();
+        walkClipped(layer->gameObject(), *canvas, std::nullopt, [&](GameObject& go, const std::optional<Rect>& clip) {
             // The masks' rectangle in device pixels (y down).
             std::optional<Rect> area;
             if (clip) area = Rect{clip->xMin(), H - clip->yMax(), clip->width, clip->height};

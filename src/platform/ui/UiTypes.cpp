@@ -51,7 +51,8 @@ void registerUiTypes() {
     r.add<Canvas>("Canvas")
         .field("renderMode", &Canvas::renderMode)
         .field("sortingOrder", &Canvas::sortingOrder)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("overrideSorting", &Canvas::overrideSorting);
     r.add<RectTransform>("RectTransform")
         .field("anchorMin", &RectTransform::anchorMin)
         .field("anchorMax", &RectTransform::anchorMax)

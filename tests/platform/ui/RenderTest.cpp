@@ -2,6 +2,7 @@
 #include <string>
 #include "UiFixture.hpp"
 #include "platform/core/TypeRegistry.hpp"
+#include "platform/ui/Dropdown.hpp"
 #include "platform/ui/Gui.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Outline.hpp"
@@ -150,6 +151,45 @@ TEST_F(UiRenderTest, MaskedChildrenCatchThePointerOnlyInsideTheMask) {
     EXPECT_EQ(ui_->raycast({270, 480}), immagine);
     EXPECT_EQ(ui_->raycast({270, 580}), fondo);
     EXPECT_EQ(ui_->raycast({150, 480}), fondo);
+}
+
+// A dropdown's open list lies over the controls laid out after the dropdown: it shows on top of them
+// and catches the touches there, while a layer of its own at a lower order than another root canvas
+// stays under that canvas.
+TEST_F(UiRenderTest, AnOpenDropdownListDrawsAndCatchesTouchesAboveLaterControls) {
+    // The dropdown at pixels 170..370 across, 492..542 up; its two rows open below it, down to 392.
+    GameObject* tendina = rectObject("Lingue", root_, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 100}, {0, 75});
+    tendina->addComponent<Image>()->color = Color::white();
+    auto* d = tendina->addComponent<Dropdown>();
+    d->options = {{"English", nullptr}, {"Italiano", nullptr}};
+    d->itemHeight = 100;
+    // A later sibling right under it, where the list opens (pixels 170..370, 417..467).
+    GameObject* esci = rectObject("Esci", root_, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 100}, {0, -75});
+    auto* blu = esci->addComponent<Image>();
+    blu->color = Color::blue();
+    frame();
+    EXPECT_EQ(ui_->raycast({270, 430}), blu);
+    tap({270, 517});
+    ASSERT_TRUE(d->isExpanded());
+    frame();
+    EXPECT_LT(at(270, 430).b, 0.5f) << "the list is drawn under the later control";
+    Graphic* preso = ui_->raycast({270, 430});
+    ASSERT_NE(preso, nullptr);
+    EXPECT_NE(preso, blu);
+    tap({270, 430});  // the list's second row
+    EXPECT_EQ(d->value(), 1);
+    EXPECT_FALSE(d->isExpanded());
+
+    // Another root canvas above the list's layer covers it.
+    tap({270, 517});
+    ASSERT_TRUE(d->isExpanded());
+    GameObject* sopra = canvas(Dropdown::kListSortingOrder + 1);
+    GameObject* velo = rectObject("Velo", sopra, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
+    auto* rosso = velo->addComponent<Image>();
+    rosso->color = Color::red();
+    frame();
+    EXPECT_FLOAT_EQ(at(270, 430).r, 1);
+    EXPECT_EQ(ui_->raycast({270, 430}), rosso);
 }
 
 }  // namespace
