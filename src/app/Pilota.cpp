@@ -29,7 +29,7 @@ namespace {
 constexpr int kAttesaSchermo = 30;        // frames a screen is left to settle before the first tap
 constexpr int kRipetiTocco = 90;          // frames between taps on a screen that stays
 constexpr float kFuoriDalPollice = 0.3f;  // finger this far from the marker: slide back onto it
-constexpr float kDistanzaSicura = 1.6f;   // enemies closer above the ship than this are dodged
+constexpr float kDistanzaSicura = 1.6f;   // enemies closer above the ship than this are not chased
 constexpr float kPassoColonne = 0.2f;     // the columns the pilot weighs, world units apart
 constexpr float kPesoDistanza = 0.3f;     // weight of a unit away from the enemy it chases
 constexpr float kMargineUscita = 0.6f;    // vanishing this near the bottom edge is leaving, not dying
@@ -373,21 +373,20 @@ std::optional<float> Pilota::pallinaDaParare(Vec3 nave) const {
 
 float Pilota::rischio(Vec2 nave, Vec2 meta) const {
     const float passoNave = kPassoDito * 0.9f;  // the ship trails the finger a little
+    const Vec2 verso = meta - nave;
     float peso = 0;
     for (const Minaccia& m : minacce_) {
         float peggiore = 0;
         for (int t = 0; t <= kOrizzonte; t += kPassoOrizzonte) {
-            const float camera = static_cast<float>(t);
-            const Vec2 verso = meta - nave;
-            const float corsa = passoNave * static_cast<float>(t);
-            const Vec2 qui{nave.x + std::clamp(verso.x, -corsa, corsa) + passoCamera_.x * camera,
-                           nave.y + std::clamp(verso.y, -corsa, corsa) + passoCamera_.y * camera};
-            const Vec2 li = m.centro + m.passo * camera;
+            const float f = static_cast<float>(t), corsa = passoNave * f;
+            const Vec2 qui{nave.x + std::clamp(verso.x, -corsa, corsa) + passoCamera_.x * f,
+                           nave.y + std::clamp(verso.y, -corsa, corsa) + passoCamera_.y * f};
+            const Vec2 li = m.centro + m.passo * f;
             const float libero = std::max(std::abs(li.x - qui.x) - (m.mezzo.x + mezzoNave_.x),
                                           std::abs(li.y - qui.y) - (m.mezzo.y + mezzoNave_.y));
             if (libero >= kMargine) continue;
             // Nearer in time is surer: a threat far ahead may still turn or be shot down.
-            const float vicino = 1.5f - camera / kOrizzonte;
+            const float vicino = 1.5f - f / kOrizzonte;
             peggiore = std::max(peggiore, (kMargine - libero) / kMargine * vicino);
         }
         peso += peggiore * 10;
@@ -395,19 +394,24 @@ float Pilota::rischio(Vec2 nave, Vec2 meta) const {
     return peso;
 }
 
-// The threats of this look, each as its collider's box where the last look saw one: enemy bullets,
-// enemies and boxes (names starting "Scatola"), which hurt on contact.
+// The threats of this look, each as its collider's box (measured once, the first time it is there):
+// enemy bullets, enemies and boxes (names starting "Scatola"), which hurt on contact.
 void Pilota::raccogliMinacce() {
     minacce_.clear();
     const float giu = centroVista_.y - metaVista_.y - 1, su = centroVista_.y + metaVista_.y + 3;
-    const std::pair<const std::vector<GameObject*>*, const Elenco*> gruppi[] = {
+    const std::pair<const std::vector<GameObject*>*, Elenco*> gruppi[] = {
         {&sguardo_.proiettili, &proiettili_}, {&sguardo_.nemici, &nemici_}, {&sguardo_.scatole, &scatole_}};
     for (const auto& [visti, elenco] : gruppi)
         for (GameObject* go : *visti) {
             auto it = elenco->find(go->anchor().get());
             if (it == elenco->end()) continue;
-            const Visto& v = it->second;
+            Visto& v = it->second;
             if (v.posizione.y < giu || v.posizione.y > su) continue;
+            if (v.mezzo.x <= 0)
+                if (std::optional<Rect> r = scatolaDi(*go)) {
+                    v.centro = r->center() - v.posizione.xy();
+                    v.mezzo = {r->width / 2, r->height / 2};
+                }
             const Vec2 mezzo = v.mezzo.x > 0 ? v.mezzo : Vec2{0.3f, 0.3f};
             minacce_.push_back({v.posizione.xy() + v.centro, mezzo, (v.posizione - v.precedente).xy()});
         }
@@ -494,11 +498,6 @@ void Pilota::aggiorna(Elenco& elenco, const std::vector<GameObject*>& visti, lon
         const Vec3 qui = go->transform().position();
         if (nuovo || qui != it->second.posizione) it->second.precedente = nuovo ? qui : it->second.posizione;
         it->second.posizione = qui;
-        if (it->second.mezzo.x <= 0)
-            if (std::optional<Rect> r = scatolaDi(*go)) {
-                it->second.centro = r->center() - qui.xy();
-                it->second.mezzo = {r->width / 2, r->height / 2};
-            }
         if (nuovo && comparsi) ++*comparsi;
     }
     for (auto it = elenco.begin(); it != elenco.end();) {

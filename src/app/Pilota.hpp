@@ -61,7 +61,8 @@ public:
     static constexpr int kPausaTraSalve = 600;      // frames between two rounds of missile targets
 
     // Plays a pilot on the engine's input system from the next frame on; null without one. With
-    // `schiva` off it never dodges: it only chases the lowest enemy, bullets and rams ignored.
+    // `schiva` off it never dodges: it only chases the lowest enemy (or an energy pick-up in view),
+    // bullets, rams and boxes ignored.
     static std::shared_ptr<Pilota> installa(Engine& engine, bool schiva = true);
 
     // One frame of play: look, then act. Called by the input system at the start of a frame.
@@ -82,7 +83,7 @@ private:
         Ref<GameObject> oggetto;
         Vec3 posizione;
         Vec3 precedente;  // where it was before it last moved
-        Vec2 centro;      // its collider's box: centre relative to `posizione`, half size
+        Vec2 centro;      // a threat's collider box: centre relative to `posizione`, half size
         Vec2 mezzo;
     };
     // Looked up by identity only: every choice walks the look's lists, in the scene's own order, so
